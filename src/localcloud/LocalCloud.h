@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "localcloud/Types.h"
+#include "platform/HttpTypes.h"
+
+namespace lumarix::localcloud {
+
+/// The bundled backend: one function from a request to a response, over a folder. Safe to call from any thread.
+///
+/// Bodies are JSON unless a form is named. A refusal is a 4xx status with {"error": {"message": CODE}}.
+///
+///   GET  /generate_204, /hotspot-detect.html    connectivity probes
+///   POST /v1/accounts:METHOD, /v1/token         sign-in; a key ending in "-preprod" selects that environment
+///        /v0/b/BUCKET/o...                      storage; buckets are PROJECT-content and PROJECT-saves
+///   POST /v1/projects/PROJECT/namespaces/firebase:fetch    remote configuration
+///   GET  /links/PROJECT/?files=KEY,KEY (or ?file=KEY)      signed links into /objects/, for a bearer of a token
+///   POST /v1/events          {kind, name, params}, kind being analytics, attribution, conversion or crash
+///   POST /v1/reports         form with the field Summary; kept as an event of kind "report"
+///   POST /v1/push/token      {installId} -> {token}
+///   POST /v1/push/topics     {token, topic, subscribed}; kept as an event of kind "topic" too
+///   POST /v1/push/send       {topic, title, body, data} -> {id}; reaches whoever is subscribed now
+///   POST /v1/push/messages   {token} -> {messages: [{id, title, body, data}]}, each handed over once
+class LocalCloud {
+public:
+    static constexpr std::size_t kMaxRequestBytes = 9 << 20;
+
+    /// `content` holds Tasks/ and Content/, and is only read. Throws when `folder` cannot be used.
+    LocalCloud(const std::filesystem::path& folder, const std::filesystem::path& content, UnixClock clock);
+    ~LocalCloud();
+
+    HttpResponse Handle(const HttpRequest& request);
+
+    /// Edits remote-config.json, as a person would.
+    void SetRemoteValue(const std::string& key, const std::string& value);
+    /// What the devices have sent since the event of that id, oldest first.
+    std::vector<Event> EventsAfter(std::int64_t id);
+
+private:
+    struct Services;
+    std::unique_ptr<Services> services;
+};
+
+}  // namespace lumarix::localcloud

@@ -1,0 +1,156 @@
+#include <fstream>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "localcloud/Call.h"
+#include "localcloud/LocalCloud.h"
+#include "localcloud/Signer.h"
+
+namespace lumarix::localcloud {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kOrigin = "http://cloud.test";
+constexpr int kHour = 3600;
+
+class LocalCloudTest : public testing::Test {
+protected:
+    LocalCloudTest() {
+        Put("content/Tasks/7/owl.jpg", "owl");
+        Put("content/Content/intro.mp4", "video");
+        Put("private.txt", "private");
+    }
+    ~LocalCloudTest() override { fs::remove_all(folder); }
+
+    void Put(const std::string& path, const std::string& bytes) {
+        fs::create_directories((folder / path).parent_path());
+        std::ofstream(folder / path) << bytes;
+    }
+    Json Post(const std::string& path, const Json& body) {
+        return Json::parse(cloud.Handle(HttpRequest::Post(kOrigin + path, kJsonType, body.dump())).body, nullptr,
+                           false);
+    }
+    Json SignUp(const std::string& key = "k") {
+        return Post("/v1/accounts:signUp?key=" + key, {{"returnSecureToken", true}});
+    }
+    HttpResponse Get(const std::string& url, const std::string& authorization = "") {
+        return cloud.Handle({.url = url, .headers = {{"authorization", authorization}}});
+    }
+    HttpResponse Read(const std::string& bucket, const std::string& path, const std::string& token) {
+        return Get(kOrigin + "/v0/b/" + bucket + "/o/" + UrlEncode(path) + "?alt=media", "Firebase " + token);
+    }
+    int Write(const std::string& bucket, const std::string& path, const std::string& token, const std::string& bytes) {
+        HttpRequest request = HttpRequest::Post(
+            kOrigin + "/v0/b/" + bucket + "/o?name=" + UrlEncode(path), "multipart/related; boundary=b",
+            "--b\r\nContent-Type: application/json\r\n\r\n{}\r\n--b\r\nA: b\r\n\r\n" + bytes + "\r\n--b--");
+        request.headers["Authorization"] = "Firebase " + token;
+        return cloud.Handle(request).status;
+    }
+
+    const fs::path folder = fs::temp_directory_path() / ("lumarix-" + RandomId());
+    std::int64_t now = 1'800'000'000;
+    LocalCloud cloud{folder / "cloud", folder / "content", [this] { return now; }};
+};
+
+TEST_F(LocalCloudTest, ContentNeedsALiveTokenOfItsOwnProject) {
+    const std::string expired = SignUp()["idToken"];
+    now += kHour;
+    const Json player = SignUp();
+    const std::string good = player["idToken"];
+    const std::string deleted = SignUp()["idToken"];
+    Post("/v1/accounts:delete?key=k", {{"idToken", deleted}});
+
+    EXPECT_EQ(Read("lumarix-content", "Tasks/7/owl.jpg", good).body, "owl");
+    const std::pair<const char*, std::string> refused[] = {{"missing", ""},
+                                                           {"prolonged", "9" + good},
+                                                           {"expired", expired},
+                                                           {"deleted", deleted},
+                                                           {"refresh token", player["refreshToken"]},
+                                                           {"other project", SignUp("k-preprod")["idToken"]}};
+    for (const auto& [name, token] : refused)
+        EXPECT_EQ(Read("lumarix-content", "Tasks/7/owl.jpg", token).status, kHttpUnauthorized) << name;
+}
+
+TEST_F(LocalCloudTest, APlayerReachesOnlyTheirOwnSaveAndNoPathLeavesItsBucket) {
+    const Json owner = SignUp();
+    const Json other = SignUp();
+    const std::string id = owner["localId"];
+    const std::string save = "Saves/" + id + "/save.json";
+    const std::string bytes("a\0\r\n\xff", 5);
+    ASSERT_EQ(Write("lumarix-saves", save, owner["idToken"], bytes), kHttpOk);
+
+    const std::pair<const char*, std::string> forbidden[] = {
+        {"lumarix-saves", save},
+        {"lumarix-saves", "Saves/" + other["localId"].get<std::string>() + "/../" + id + "/save.json"},
+        {"lumarix-content", "../private.txt"},
+        {"lumarix-content", "Tasks/../../private.txt"},
+        {"lumarix-content", folder / "private.txt"}};
+    for (const auto& [bucket, path] : forbidden) {
+        EXPECT_EQ(Read(bucket, path, other["idToken"]).status, kHttpForbidden) << path;
+        EXPECT_EQ(Write(bucket, path, other["idToken"], "x"), kHttpForbidden) << path;
+    }
+    EXPECT_EQ(Write("lumarix-content", "Tasks/7/owl.jpg", owner["idToken"], "x"), kHttpForbidden);
+    EXPECT_EQ(Read("lumarix-saves", save, owner["idToken"]).body, bytes);
+}
+
+TEST_F(LocalCloudTest, ASignedLinkOpensOneFileForAShortWhile) {
+    const std::string ask =
+        kOrigin + "/links/lumarix/?files=" + UrlEncode("Content/intro.mp4,Content/../../private.txt");
+    EXPECT_EQ(Get(ask).status, kHttpUnauthorized);
+    const Json files = Json::parse(Get(ask, "Bearer " + SignUp()["idToken"].get<std::string>()).body)["files"];
+    EXPECT_FALSE(files[1].contains("url"));
+
+    const std::string link = files[0]["url"];
+    EXPECT_EQ(Get(link).body, "video");
+    EXPECT_EQ(Get(kOrigin + "/objects/Tasks%2F7%2Fowl.jpg" + link.substr(link.find('?'))).status, kHttpForbidden);
+    now += kHour;
+    EXPECT_EQ(Get(link).status, kHttpForbidden);
+}
+
+TEST_F(LocalCloudTest, MalformedAndOversizedRequestsGetAnErrorAndTheCloudGoesOn) {
+    const std::tuple<const char*, std::string, int> cases[] = {
+        {"/v1/accounts:signUp?key=k", "{", kHttpBadRequest},
+        {"/v1/accounts:signUp", R"({"returnSecureToken":true})", kHttpBadRequest},
+        {"/v1/accounts:lookup?key=k", R"({"idToken":7})", kHttpBadRequest},
+        {"/v1/accounts:signInWithIdp?key=k", R"({"postBody":"providerId=google.com&id_token=%"})", kHttpBadRequest},
+        {"/v1/token?key=k", "&&=&grant_type", kHttpBadRequest},
+        {"/v1/events", R"({"params":)" + std::string(100'000, '['), kHttpBadRequest},
+        {"/v1/reports", "Summary=" + std::string(LocalCloud::kMaxRequestBytes, 'x'), kHttpTooLarge},
+        {"/v0/b/", "", kHttpNotFound},
+        {"", "", kHttpNotFound}};
+    for (const auto& [path, body, status] : cases)
+        EXPECT_EQ(cloud.Handle(HttpRequest::Post(kOrigin + path, kJsonType, body)).status, status) << path;
+    EXPECT_TRUE(SignUp().contains("idToken"));
+}
+
+TEST_F(LocalCloudTest, ConfigurationIsServedAsTextAndPreproductionCanDiffer) {
+    Put("cloud/remote-config.json", R"({"number": 2, "record": {"a": [1]}})");
+    Put("cloud/remote-config.preprod.json", R"({"number": 1})");
+    const auto fetch = [this](const std::string& project) {
+        return Post("/v1/projects/" + project + "/namespaces/firebase:fetch?key=" + project,
+                    {{"app_id", "a"}, {"app_instance_id", "i"}})["entries"];
+    };
+    EXPECT_EQ(fetch("lumarix"), (Json{{"number", "2"}, {"record", R"({"a":[1]})"}}));
+    EXPECT_EQ(fetch("lumarix-preprod")["number"], "1");
+}
+
+TEST_F(LocalCloudTest, APushedMessageReachesEachSubscriberOnce) {
+    const auto install = [this](const char* id, bool stays) {
+        const Json token = Post("/v1/push/token", {{"installId", id}})["token"];
+        for (const bool subscribed : {true, stays})
+            Post("/v1/push/topics", {{"token", token}, {"topic", "important"}, {"subscribed", subscribed}});
+        return Json{{"token", token}};
+    };
+    const Json subscriber = install("a", true);
+    const Json leaver = install("b", false);
+    Post("/v1/push/send", {{"topic", "important"}, {"data", {{"type", "news"}}}});
+
+    EXPECT_EQ(Post("/v1/push/messages", subscriber)["messages"][0]["data"]["type"], "news");
+    EXPECT_EQ(Post("/v1/push/messages", subscriber)["messages"], Json::array());
+    EXPECT_EQ(Post("/v1/push/messages", leaver)["messages"], Json::array());
+}
+
+}  // namespace
+}  // namespace lumarix::localcloud
