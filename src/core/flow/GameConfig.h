@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/model/Config.h"
+#include "engine/Clock.h"
+#include "engine/Routine.h"
+#include "engine/Singleton.h"
+
+namespace lumarix {
+
+class FPSDisplay;
+struct CalendarEventsData;
+struct CalendarEventsRewardsData;
+struct CurrentCalendarEventData;
+struct EventsData;
+
+/// The host of the application: it holds the design data, runs the periodic jobs, and answers the device when the
+/// game is paused, resumed, quit or handed a link.
+class GameConfig : public Singleton<GameConfig> {
+public:
+    static constexpr int AppBuildNumberPROD = 362;
+
+    GameConfig();
+    ~GameConfig();
+
+    /// The first frame: takes the link the game was launched with, and listens for more.
+    void Start();
+    void OnApplicationPause(bool isPaused);
+    void OnApplicationQuit();
+    void OnDeepLinkActivated(const std::string& url);
+
+    void SaveEngagementTime();
+    void AddSessionRevenue(double revenue);
+    void SetOrvellLogFilter();
+    std::string GetAndroidAdvertiserId();
+    void OpenNotificationSettings();
+    /// While true, every offer of an advertisement is hidden.
+    bool IsNoAnyAdsForUsersWhoMadeAnyPurchase() const;
+    /// What support needs to know about this player and device, enciphered; empty when it cannot be told.
+    std::string GetEncryptedExtraInfo() const;
+
+    const lumarix::Config Config;
+    const std::unique_ptr<const lumarix::EventsData> EventsData;
+    const std::unique_ptr<const lumarix::CalendarEventsData> CalendarEventsData;
+    const std::unique_ptr<const lumarix::CalendarEventsRewardsData> CalendarEventsRewardsData;
+    const std::unique_ptr<lumarix::CurrentCalendarEventData> CurrentCalendarEventData;
+    FPSDisplay* FpsDisplay = nullptr;
+
+    std::string AdvertiserId;
+    std::string lastDeeplinkURL;
+    Stopwatch timerFromStart;  ///< The time in the app that the record does not count yet.
+
+private:
+    RoutineHandle deepLinkHandle;
+};
+
+}  // namespace lumarix
