@@ -1,0 +1,7 @@
+#pragma once
+
+namespace lumarix {
+
+enum class MessageType { NoInternet, LastLevel, LowSpace };
+
+}  // namespace lumarix
