@@ -1,0 +1,18 @@
+#pragma once
+
+namespace lumarix {
+
+/// Every service of the game, in the order of creation. Each sets its own `Instance`.
+struct Services {
+    // Analytics and marketing come first, so that they hear of every failure.
+
+    // The cloud.
+
+    // Sound and notifications.
+
+    // Events and rewards.
+
+    // The host and the flow, which loads the player record and starts the game on its first frame.
+};
+
+}  // namespace lumarix

@@ -1,0 +1,167 @@
+#include "engine/scene/Node.h"
+
+#include <algorithm>
+
+namespace lumarix {
+namespace {
+
+/// A point of the parent and how much of the parent's size is added, both as shares.
+struct Anchoring {
+    Vec2 point;
+    Vec2 stretch;
+};
+
+constexpr Anchoring kAnchorings[] = {
+    {{0.5, 0.5}, {}},     {{0.5, 1}, {}},       {{0.5, 0}, {}},     {{0, 0.5}, {}},     {{1, 0.5}, {}},
+    {{0, 1}, {}},         {{1, 1}, {}},         {{0, 0}, {}},       {{1, 0}, {}},       {{0.5, 0.5}, {1, 1}},
+    {{0.5, 0.5}, {1, 0}}, {{0.5, 1}, {1, 0}},   {{0.5, 0}, {1, 0}},
+};
+
+Vec2 Map(const QTransform& transform, Vec2 point) {
+    const QPointF mapped = transform.map(QPointF(point.x, point.y));
+    return {mapped.x(), mapped.y()};
+}
+
+QTransform WorldTransformOf(const Node* node) {
+    QTransform transform;
+    for (; node; node = node->Parent()) transform *= node->ToParent();
+    return transform;
+}
+
+}  // namespace
+
+Vec2 Node::Size() const {
+    const Vec2 own{extent.width(), extent.height()};
+    return anchor >= Fill && parentNode ? own + parentNode->Size() * kAnchorings[anchor].stretch : own;
+}
+
+void Node::SetSize(Vec2 size) {
+    const Vec2 growth = size - Size();
+    if (growth == Vec2{}) return;
+    extent += QSizeF(growth.x, growth.y);
+    if (parentNode) parentNode->OnChildrenChanged();
+}
+
+Vec2 Node::Pivot() const { return qIsNaN(ownPivot.x()) ? kAnchorings[anchor].point : Vec2{ownPivot.x(), ownPivot.y()}; }
+
+QRectF Node::Bounds() const {
+    const Vec2 size = Size();
+    const Vec2 corner = -(size * Pivot());
+    return {corner.x, corner.y, size.x, size.y};
+}
+
+void Node::SetActive(bool active) {
+    if (std::exchange(isActive, active) != active && parentNode) parentNode->OnChildrenChanged();
+}
+
+bool Node::IsActiveInHierarchy() const { return isActive && (!parentNode || parentNode->IsActiveInHierarchy()); }
+
+Vec2 Node::AnchorInParent() const {
+    if (!parentNode) return {};
+    const auto& [point, stretch] = kAnchorings[anchor];
+    const Vec2 share = point + (Pivot() - point) * stretch;
+    return parentNode->Size() * (share - parentNode->Pivot());
+}
+
+QTransform Node::ToParent() const {
+    const Vec2 origin = AnchorInParent() + Position() + (shake.IsRunning() ? jolted : Vec2{});
+    return QTransform::fromTranslate(origin.x, origin.y).rotate(angle).scale(scaling.x, scaling.y);
+}
+
+Vec2 Node::ToWorld(Vec2 local) const { return Map(WorldTransformOf(this), local); }
+
+Vec2 Node::ToLocal(Vec2 world) const { return Map(WorldTransformOf(this).inverted(), world); }
+
+void Node::SetWorldPosition(Vec2 world) {
+    SetPosition(Map(WorldTransformOf(parentNode).inverted(), world) - AnchorInParent());
+}
+
+bool Node::Covers(Vec2 local, Vec2 atLeast) const {
+    const Vec2 size = Size();
+    const Vec2 offCentre = local - (LowerLeft() + size / 2);
+    const Vec2 reach{std::max(size.x, atLeast.x) / 2, std::max(size.y, atLeast.y) / 2};
+    if (isRound) return offCentre.Length() <= reach.x;
+    return std::abs(offCentre.x) <= reach.x && std::abs(offCentre.y) <= reach.y;
+}
+
+const std::vector<Node*>& Node::Children() const {
+    if (childNodes) return *childNodes;
+    childNodes.emplace();
+    for (QQuickItem* item : childItems())
+        if (auto* child = qobject_cast<Node*>(item)) childNodes->push_back(child);
+    std::ranges::stable_sort(*childNodes, {}, &QQuickItem::z);
+    return *childNodes;
+}
+
+void Node::SetSiblingIndex(int index) {
+    std::vector<Node*> others = parentNode->Children();
+    std::erase(others, this);
+    if (index >= std::ssize(others)) return BringToFront();
+    stackBefore(others[index]);
+    parentNode->childNodes.reset();
+}
+
+void Node::BringToFront() {
+    if (QQuickItem* last = parentNode->childItems().constLast(); last != this) stackAfter(last);
+    parentNode->childNodes.reset();
+}
+
+void Node::SetSortingOrder(int order) {
+    setZ(order);
+    if (parentNode) parentNode->childNodes.reset();
+}
+
+void Node::itemChange(ItemChange change, const ItemChangeData& data) {
+    if (change == ItemParentHasChanged) parentNode = qobject_cast<Node*>(data.item);
+    if (change == ItemChildAddedChange || change == ItemChildRemovedChange) {
+        childNodes.reset();
+        OnChildrenChanged();
+    }
+    QQuickItem::itemChange(change, data);
+}
+
+// Qt's items all stay at their parent's origin, and each graphic is given its whole transform. An upright one can
+// then land on whole pixels, which keeps it sharp and lets the software renderer copy it instead of resampling.
+void Node::Present(const Projection& ofParent) {
+    if (!isActive || ShownAlpha() <= 0) return Conceal();
+    isPresented = true;
+    setVisible(true);
+    setOpacity(ShownAlpha());
+
+    Projection projection = ofParent;
+    projection.toDevice = ToParent() * ofParent.toDevice;
+    if (const double dip = ShownScale(); dip != 1) {
+        const QPointF centre = Bounds().center();
+        projection.toDevice.translate(centre.x(), centre.y()).scale(dip, dip).translate(-centre.x(), -centre.y());
+    }
+    if (clip()) projection = Clipped(projection);
+    OnPresent(projection);
+
+    bool isCovered = false;
+    const std::vector<Node*>& children = Children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (isCovered && (*child)->isActive && (*child)->alpha > 0)
+            (*child)->setVisible(false);  // keeps its pictures, for it will be needed again without warning
+        else
+            (*child)->Present(projection);
+        isCovered = isCovered || (*child)->HidesSiblings();
+    }
+}
+
+Projection Node::Clipped(const Projection& projection) {
+    const QRect box = projection.toDevice.mapRect(Bounds()).toRect();
+    setPosition(QPointF(box.topLeft()) / projection.pixelRatio);
+    setSize(QSizeF(box.size()) / projection.pixelRatio);
+    Projection inside = projection;
+    inside.toDevice *= QTransform::fromTranslate(-box.x(), -box.y());
+    return inside;
+}
+
+void Node::Conceal() {
+    setVisible(false);
+    if (!std::exchange(isPresented, false)) return;
+    OnConceal();
+    for (Node* child : Children()) child->Conceal();
+}
+
+}  // namespace lumarix

@@ -1,0 +1,175 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <QQuickItem>
+#include <QTransform>
+
+#include "engine/Geometry.h"
+#include "engine/Owner.h"
+
+namespace lumarix {
+
+/// How a node's own space reaches the screen in this frame.
+struct Projection {
+    QTransform toDevice;
+    double pixelsPerUnit = 1;
+    double pixelRatio = 1;
+};
+
+/// An anchored rectangle, the base of every scene item and the only place that knows Qt's coordinates.
+/// Its own space has its origin at the pivot; y is upwards and angles are counter-clockwise degrees.
+class Node : public QQuickItem, public Owner {
+    Q_OBJECT
+    Q_PROPERTY(Anchor anchor MEMBER anchor)
+    Q_PROPERTY(QPointF pivot MEMBER ownPivot)
+    Q_PROPERTY(QPointF at MEMBER at)
+    Q_PROPERTY(QSizeF size MEMBER extent NOTIFY extentChanged)
+    Q_PROPERTY(double angle MEMBER angle)
+    Q_PROPERTY(double zoom READ Zoom WRITE SetZoom)
+    Q_PROPERTY(double alpha MEMBER alpha)
+    Q_PROPERTY(bool active MEMBER isActive)
+    Q_PROPERTY(bool blocks MEMBER blocks)
+    Q_PROPERTY(bool round MEMBER isRound)
+    Q_PROPERTY(bool clips READ clip WRITE setClip)
+
+public:
+    /// The point of the parent that `at` counts from, which is also the pivot unless one is set.
+    /// The last four stretch with the parent, and along a stretched axis `size` is added to the parent's.
+    // clang-format off
+    enum Anchor { Centre, Top, Bottom, Left, Right, TopLeft, TopRight, BottomLeft, BottomRight,
+                  Fill, Across, TopEdge, BottomEdge };
+    // clang-format on
+    Q_ENUM(Anchor)
+
+    /// The anchored position.
+    Vec2 Position() const { return {at.x(), at.y()}; }
+    void SetPosition(Vec2 position) { at = {position.x, position.y}; }
+    void SetX(double x) { at.setX(x); }
+    void SetY(double y) { at.setY(y); }
+
+    Vec2 Size() const;
+    void SetSize(Vec2 size);
+    void SetHeight(double height) { SetSize({Size().x, height}); }
+    Vec2 Pivot() const;
+    /// The rectangle's corners in its own space.
+    Vec2 LowerLeft() const { return -(Size() * Pivot()); }
+    Vec2 UpperRight() const { return LowerLeft() + Size(); }
+
+    Vec2 Scale() const { return scaling; }
+    void SetScale(Vec2 scale) { scaling = scale; }
+    void SetScale(double scale) { scaling = {scale, scale}; }
+
+    double Angle() const { return angle; }
+    void SetAngle(double degrees) { angle = degrees; }
+
+    /// Fades the items inside as well.
+    double Alpha() const { return alpha; }
+    void SetAlpha(double value) { alpha = value; }
+
+    bool IsActive() const { return isActive; }
+    void SetActive(bool active);
+    /// Active, and so is everything around it.
+    bool IsActiveInHierarchy() const;
+
+    /// World space is the canvas, from its bottom left.
+    Vec2 ToWorld(Vec2 local) const;
+    Vec2 ToLocal(Vec2 world) const;
+    Vec2 WorldPosition() const { return ToWorld({}); }
+    Vec2 WorldCentre() const { return ToWorld(LowerLeft() + Size() / 2); }
+    void SetWorldPosition(Vec2 world);
+    double WorldAngle() const { return angle + (parentNode ? parentNode->WorldAngle() : 0); }
+
+    Node* Parent() const { return parentNode; }
+    /// Keeps the anchored position, and draws it over its new siblings.
+    void SetParent(Node& parent) { setParentItem(&parent); }
+    /// From the back to the front.
+    const std::vector<Node*>& Children() const;
+    void SetSiblingIndex(int index);
+    void BringToFront();
+    /// A higher order is drawn over every sibling of a lower one.
+    void SetSortingOrder(int order);
+
+    Tween TweenPosition(Vec2 to, double seconds);
+    Tween TweenX(double to, double seconds);
+    Tween TweenY(double to, double seconds);
+    Tween TweenWorldPosition(Vec2 to, double seconds);
+    Tween TweenSize(Vec2 to, double seconds);
+    Tween TweenScale(Vec2 to, double seconds);
+    Tween TweenScale(double to, double seconds) { return TweenScale({to, to}, seconds); }
+    /// Goes the whole way, also past a full turn.
+    Tween TweenAngle(double to, double seconds);
+    Tween TweenAlpha(double to, double seconds);
+    /// Jolts `vibrato` times a second, each within `randomness` degrees of the way back, fading out.
+    Tween Shake(double seconds, double strength, int vibrato, double randomness);
+    /// Along a Catmull-Rom curve through world positions, at even speed. With a look-ahead (a share of the whole
+    /// way) the node's top points where it is going.
+    Tween TweenPath(std::vector<Vec2> waypoints, double seconds, double lookAhead = 0);
+
+    /// Whether a finger at this point of its own space stops here.
+    virtual bool Catches(Vec2 local) const { return blocks && Covers(local, {}); }
+    bool Covers(Vec2 local, Vec2 atLeast) const;
+    virtual bool LetsPointersIn() const { return true; }
+    virtual bool AllowsInteraction() const { return true; }
+    /// Whether it leaves nothing of its earlier siblings to be seen.
+    virtual bool HidesSiblings() const { return false; }
+
+    QTransform ToParent() const;
+    /// Hands this frame's state of the node and of everything inside it to Qt.
+    void Present(const Projection& ofParent);
+
+    /// Set on the root of a component's layout.
+    std::string componentName;
+
+signals:
+    void extentChanged();
+
+protected:
+    /// What to draw with, for items that dip or dim without disturbing their tweens.
+    virtual double ShownScale() const { return 1; }
+    virtual double ShownAlpha() const { return alpha; }
+    virtual void OnPresent(const Projection&) {}
+    virtual void OnConceal() {}
+    virtual void OnChildrenChanged() {}
+
+    QRectF Bounds() const;
+    bool HasOwnSize() const { return !extent.isNull() || anchor >= Fill; }
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
+
+    /// Reads its start value when it begins to move.
+    template <class T, class Getter, class Setter>
+    Tween TweenValue(Getter get, Setter set, T to, double seconds) {
+        return Animate(seconds, [=, from = std::optional<T>()](double t) mutable {
+            if (!from) from = get();
+            set(Lerp(*from, to, t));
+        });
+    }
+
+    bool isRound = false;
+
+private:
+    double Zoom() const { return scaling.x; }
+    void SetZoom(double zoom) { SetScale(zoom); }
+    Vec2 AnchorInParent() const;
+    Projection Clipped(const Projection& projection);
+    void Conceal();
+
+    Anchor anchor = Centre;
+    QPointF ownPivot{qQNaN(), qQNaN()};
+    QPointF at;
+    QSizeF extent{0, 0};
+    Vec2 scaling{1, 1};
+    double angle = 0;
+    double alpha = 1;
+    bool isActive = true;
+    bool blocks = false;
+    bool isPresented = false;
+    /// Kept apart from the position, so that a shake which is stopped or overlapped leaves the node in its place.
+    Vec2 jolted;
+    Tween shake;
+    Node* parentNode = nullptr;
+    mutable std::optional<std::vector<Node*>> childNodes;
+};
+
+}  // namespace lumarix

@@ -1,0 +1,21 @@
+#include "engine/scene/Shade.h"
+
+#include <QQuickWindow>
+#include <QSGRectangleNode>
+
+namespace lumarix {
+
+void Shade::OnPresent(const Projection& projection) {
+    const QRectF pixels = projection.toDevice.mapRect(Bounds()).toRect();
+    const QRectF placed(pixels.topLeft() / projection.pixelRatio, pixels.size() / projection.pixelRatio);
+    if (std::exchange(box, placed) != placed) update();
+}
+
+QSGNode* Shade::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    auto* const rectangle = old ? static_cast<QSGRectangleNode*>(old) : window()->createRectangleNode();
+    rectangle->setRect(box);
+    rectangle->setColor(color);
+    return rectangle;
+}
+
+}  // namespace lumarix

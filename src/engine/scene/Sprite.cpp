@@ -1,0 +1,73 @@
+#include "engine/scene/Sprite.h"
+
+#include <atomic>
+#include <map>
+
+#include <QImageReader>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include "engine/Log.h"
+#include "engine/Resources.h"
+
+namespace lumarix {
+
+struct Sprite::Source {
+    std::string name;
+    QString file;
+    QImage decoded;
+    std::optional<QSizeF> size;
+
+    bool IsDrawing() const { return file.endsWith(u".svg"); }
+};
+
+Sprite Sprite::Art(std::string_view name) {
+    const Sprite sprite = Load(std::string("Art/").append(name));
+    if (!sprite) Log::Error("There is no art named {0}", name);
+    return sprite;
+}
+
+Sprite Sprite::Load(std::string_view path) {
+    static std::map<std::string, Sprite, std::less<>> known;
+    if (const auto found = known.find(path); found != known.end()) return found->second;
+
+    const auto file = Resources::Find(path, {".svg", ".png", ".jpg"});
+    if (!file) return {};
+    Sprite& sprite = known[std::string(path)];
+    sprite.source = std::make_shared<Source>(Source{std::string(path), QString::fromStdString(*file), {}, {}});
+    return sprite;
+}
+
+Sprite Sprite::Decode(std::string_view bytes) {
+    static std::atomic<int> count;
+    const QImage picture = QImage::fromData(QByteArrayView(bytes.data(), std::ssize(bytes)));
+    Sprite sprite;
+    if (!picture.isNull())
+        sprite.source = std::make_shared<Source>(Source{fmt::format("#{0}", ++count), {}, picture, picture.size()});
+    return sprite;
+}
+
+Vec2 Sprite::Size() const {
+    if (!source) return {};
+    if (!source->size)
+        source->size = source->IsDrawing() ? QSvgRenderer(source->file).viewBoxF().size()
+                                           : QSizeF(QImageReader(source->file).size());
+    return {source->size->width(), source->size->height()};
+}
+
+const std::string& Sprite::Name() const {
+    static const std::string kNone;
+    return source ? source->name : kNone;
+}
+
+void Sprite::Draw(QPainter& painter, const QRectF& target) const {
+    if (!source) return;
+    if (source->IsDrawing()) return QSvgRenderer(source->file).render(&painter, target);
+
+    // Scaled beforehand, since the painter's own filter skips pixels when it shrinks by more than half.
+    const QImage picture = source->decoded.isNull() ? QImage(source->file) : source->decoded;
+    const QSize pixels = painter.transform().mapRect(target).size().toSize();
+    painter.drawImage(target, picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
+}  // namespace lumarix

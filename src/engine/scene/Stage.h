@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QQuickWindow>
+
+#include "engine/Singleton.h"
+#include "engine/scene/Image.h"
+#include "engine/scene/PointerRouter.h"
+
+namespace lumarix {
+
+/// The window. It holds the canvas, scaled to fit, and turns the mouse and the first finger into pointer events.
+class Stage : public QQuickWindow, public Singleton<Stage> {
+public:
+    /// The backdrop fills whatever room the canvas leaves.
+    Stage(QSize size, Sprite backdrop);
+
+    Node& Canvas() { return canvas; }
+    const PointerRouter& Pointer() const { return pointer; }
+
+    /// Hands the scene to Qt, which draws a frame only if something changed.
+    void Present();
+    /// Draws the scene as it would look after a moment's rest.
+    QImage Screenshot();
+
+    QPointF ToWindow(Vec2 world) const { return (WorldToDevice().map(QPointF(world.x, world.y))) / devicePixelRatio(); }
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    double PixelsPerUnit() const;
+    QTransform WorldToDevice() const;
+    PointerEvent ToPointerEvent(QPointF inWindow) const;
+    void Route(QEvent& event);
+    void RouteTouch(const QTouchEvent& touch);
+
+    Image backdrop;
+    Node canvas;
+    PointerRouter pointer{canvas};
+    std::optional<int> finger;
+};
+
+}  // namespace lumarix

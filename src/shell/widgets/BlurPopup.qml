@@ -1,0 +1,5 @@
+import Lumarix
+
+PopupFrame {
+    backdrop: Shade { anchor: Node.Fill; color: Theme.dim }
+}

@@ -1,0 +1,3 @@
+import QtQuick as Quick
+
+Quick.Repeater {}

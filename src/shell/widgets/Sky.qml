@@ -1,0 +1,7 @@
+import Lumarix
+
+Image {
+    anchor: Node.Fill
+    art: "common/sky"
+    fit: Image.Stretch
+}
