@@ -1,9 +1,9 @@
 #include "app/Application.h"
 
-#include "app/Version.h"
-
 #include <QDir>
 #include <QQuickWindow>
+
+#include "app/Version.h"
 
 namespace lumarix {
 namespace {

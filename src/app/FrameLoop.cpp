@@ -1,8 +1,7 @@
 #include "app/FrameLoop.h"
 
-#include <csignal>
-
 #include <QCoreApplication>
+#include <csignal>
 
 #include "app/Game.h"
 

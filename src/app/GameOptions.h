@@ -1,10 +1,9 @@
 #pragma once
 
+#include <QSize>
 #include <filesystem>
 #include <optional>
 #include <string>
-
-#include <QSize>
 
 #include "engine/Time.h"
 

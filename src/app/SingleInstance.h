@@ -1,10 +1,9 @@
 #pragma once
 
-#include <filesystem>
-#include <functional>
-
 #include <QLocalServer>
 #include <QLockFile>
+#include <filesystem>
+#include <functional>
 
 namespace lumarix {
 

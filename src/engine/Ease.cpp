@@ -1,17 +1,16 @@
 #include "engine/Ease.h"
 
-#include <vector>
-
 #include <QEasingCurve>
 #include <QMetaEnum>
+#include <vector>
 
 namespace lumarix {
 
 std::span<const std::string_view> MemberNames(Ease) {
     static constexpr std::string_view kNames[] = {
-        "Linear",    "Step",      "InSine",     "OutSine",      "InOutSine",  "InQuad",    "OutQuad",
-        "InOutQuad", "InCubic",   "OutCubic",   "InOutCubic",   "InBack",     "OutBack",   "InOutBack",
-        "InElastic", "OutElastic", "InOutElastic", "InBounce",  "OutBounce",  "InOutBounce"};
+        "Linear",    "Step",       "InSine",       "OutSine",    "InOutSine", "InQuad",     "OutQuad",
+        "InOutQuad", "InCubic",    "OutCubic",     "InOutCubic", "InBack",    "OutBack",    "InOutBack",
+        "InElastic", "OutElastic", "InOutElastic", "InBounce",   "OutBounce", "InOutBounce"};
     return kNames;
 }
 

@@ -8,7 +8,9 @@ namespace lumarix {
 
 /// An enumeration numbered from 0 that has, beside it, `MemberNames(E)`: its names in value order.
 template <class E>
-concept NamedEnum = requires(E member) { std::span<const std::string_view>(MemberNames(member)); };
+concept NamedEnum = requires(E member) {
+    std::span<const std::string_view>(MemberNames(member));
+};
 
 template <NamedEnum E>
 std::string_view NameOf(E member) {

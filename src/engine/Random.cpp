@@ -1,6 +1,7 @@
 #include "engine/Random.h"
 
 #include <QRandomGenerator>
+
 #include <fmt/core.h>
 
 namespace lumarix {

@@ -49,7 +49,8 @@ void Fiber::Release() {
 }
 
 std::shared_ptr<Fiber> Scheduler::Add(Routine routine, Segment segment) {
-    return lanes[static_cast<size_t>(segment)].fibers.emplace_back(std::make_shared<Fiber>(std::move(routine), segment));
+    return lanes[static_cast<size_t>(segment)].fibers.emplace_back(
+        std::make_shared<Fiber>(std::move(routine), segment));
 }
 
 void Scheduler::Tick(Segment segment, double seconds) {

@@ -1,9 +1,9 @@
 #include "platform/Settings.h"
 
-#include <algorithm>
-
 #include <QByteArray>
 #include <QRegularExpression>
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "engine/Files.h"
@@ -35,7 +35,8 @@ constexpr Form kForms[] = {
 
 void CheckForm(const std::string& name, const Json& value, const Json& usual) {
     if (usual.is_number() ? !value.is_number_integer() : value.type() != usual.type())
-        Refuse(name, usual.is_number() ? "must be a whole number" : fmt::format("must be a JSON {0}", usual.type_name()));
+        Refuse(name,
+               usual.is_number() ? "must be a whole number" : fmt::format("must be a JSON {0}", usual.type_name()));
     if (value.is_array() && !std::ranges::all_of(value, &Json::is_string)) Refuse(name, "must be a list of texts");
     if (!value.is_string()) return;
     for (const Form& form : kForms) {
@@ -59,7 +60,8 @@ void Override(Json& values, const Json& overrides, const std::string& prefix) {
 
 Json ParseObject(const std::optional<std::string>& text, std::string_view origin) {
     Json json = Json::parse(text.value_or(""), nullptr, false);
-    if (!json.is_object()) throw std::runtime_error(fmt::format("The settings in {0} are missing or no JSON object", origin));
+    if (!json.is_object())
+        throw std::runtime_error(fmt::format("The settings in {0} are missing or no JSON object", origin));
     return json;
 }
 

@@ -40,7 +40,8 @@ bool Choose(const std::string& word, std::string_view yes, std::string_view no) 
 
 Json ListTexts(Player& player) {
     Json list = Json::array();
-    for (const VisibleText& each : player.Texts()) list.push_back({{"view", each.view}, {"text", each.text}, {"fits", each.fits}});
+    for (const VisibleText& each : player.Texts())
+        list.push_back({{"view", each.view}, {"text", each.text}, {"fits", each.fits}});
     return list;
 }
 
@@ -48,7 +49,8 @@ Json ListOutbox(Player& player) {
     Json list = Json::array();
     for (const OutboxEntry& entry : player.TakeOutbox()) {
         Json params = Json::object();
-        for (const auto& param : entry.params) std::visit([&](const auto& value) { params[param.first] = value; }, param.second);
+        for (const auto& param : entry.params)
+            std::visit([&](const auto& value) { params[param.first] = value; }, param.second);
         list.push_back({{"kind", entry.kind}, {"name", entry.name}, {"params", params}});
     }
     return list;
@@ -58,7 +60,7 @@ const std::map<std::string, Query> kQueries{
     {"views", [](Player& player) { return Json(player.OpenViews()); }},
     {"controls", [](Player& player) { return Json(player.Controls()); }},
     {"texts", ListTexts},
-    {"record", [](Player&) { return Json::parse(RECORDJSON); }},
+    {"record", [](Player&) { return Json::parse(SavesController::playerSavesData.ToJson()); }},
     {"outbox", ListOutbox},
     {"errors", [](Player& player) { return Json(player.Errors()); }},
 };
@@ -75,7 +77,8 @@ const std::map<std::string, Order> kOrders{
     {"pair", [](Player& player, Rest kind) { player.Pair(Choose(kind, "right", "wrong")); }},
     {"shot", [](Player& player, Rest file) { player.Shot(file); }},
     {"net", [](Player& player, Rest state) { player.SetNetwork(Choose(state, "on", "off")); }},
-    {"remote", [](Player& player, Rest entry) { player.SetRemote(SplitOffWord(entry).first, SplitOffWord(entry).second); }},
+    {"remote",
+     [](Player& player, Rest entry) { player.SetRemote(SplitOffWord(entry).first, SplitOffWord(entry).second); }},
     {"link", [](Player& player, Rest url) { player.game.OpenLink(url); }},
     {"pause", [](Player& player, Rest) { player.game.SetPaused(true); }},
     {"resume", [](Player& player, Rest) { player.game.SetPaused(false); }},

@@ -1,8 +1,7 @@
 #include "driver/Player.h"
 
-#include <algorithm>
-
 #include <QGuiApplication>
+#include <algorithm>
 
 #include "engine/Strings.h"
 #include "engine/scene/Items.h"
@@ -94,7 +93,8 @@ bool Player::Sees(std::string_view view) { return std::ranges::count(OpenViews()
 std::vector<std::string> Player::Controls() {
     std::vector<std::string> names;
     for (const Button* button : Shown<Button>(game.stage.Canvas()))
-        if (button->IsBound() && ReachOf(*button, game.stage.Pointer()) && !std::ranges::count(names, button->ControlName()))
+        if (button->IsBound() && ReachOf(*button, game.stage.Pointer()) &&
+            !std::ranges::count(names, button->ControlName()))
             names.push_back(button->ControlName());
     return names;
 }
@@ -111,7 +111,8 @@ bool Player::CanTap(std::string_view control) { return PlaceToTap(control).has_v
 std::vector<VisibleText> Player::Texts() {
     std::vector<VisibleText> texts;
     for (const Label* label : Shown<Label>(game.stage.Canvas()))
-        if (!label->Text().empty() && IsInView(*label)) texts.push_back({ViewOf(label), label->ShownText(), label->Fits()});
+        if (!label->Text().empty() && IsInView(*label))
+            texts.push_back({ViewOf(label), label->ShownText(), label->Fits()});
     return texts;
 }
 
@@ -202,7 +203,8 @@ void Player::Type(std::string_view text) {
 }
 
 void Player::Shot(const std::string& file) {
-    if (!game.stage.Screenshot().save(QString::fromStdString(file), "PNG")) throw std::runtime_error("cannot write " + file);
+    if (!game.stage.Screenshot().save(QString::fromStdString(file), "PNG"))
+        throw std::runtime_error("cannot write " + file);
 }
 
 }  // namespace lumarix

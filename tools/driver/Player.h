@@ -8,7 +8,8 @@
 
 namespace lumarix {
 
-inline constexpr Instant kDefaultStart = std::chrono::sys_days(std::chrono::year(2026) / 12 / 26) + std::chrono::hours(12);
+inline constexpr Instant kDefaultStart =
+    std::chrono::sys_days(std::chrono::year(2026) / 12 / 26) + std::chrono::hours(12);
 
 struct VisibleText {
     std::string view;

@@ -1,7 +1,6 @@
-#include <iostream>
-
 #include <QCommandLineParser>
 #include <QDateTime>
+#include <iostream>
 
 #include "app/Application.h"
 #include "driver/Commands.h"

@@ -25,7 +25,7 @@ void ForEach(Node& node, Reach reach, const Visitor& visit) {
 Component::Component(std::string_view layout, Node& parent) : root(Layouts::Instantiate(layout)) {
     root->componentName = layout;
     root->SetParent(parent);
-    Translate();
+    TranslateLabels();
 }
 
 Component::~Component() { root->setParentItem(nullptr); }
@@ -43,7 +43,8 @@ std::vector<Node*> Component::Named(std::string_view name) const {
 Component::Found Component::Find(std::string_view name) const { return {*Named(name).front()}; }
 
 void Component::ThrowWrongKind(const Node& node, const QMetaObject& wanted) {
-    throw std::runtime_error(fmt::format("The item {0} is no {1}", node.objectName().toStdString(), wanted.className()));
+    throw std::runtime_error(
+        fmt::format("The item {0} is no {1}", node.objectName().toStdString(), wanted.className()));
 }
 
 void Component::Handle(std::string_view handler, Action action) {
@@ -64,7 +65,7 @@ void Component::SetControlIndex(int index) const {
     ForEach<Button>(*root, Reach::OwnLayout, [index](Button& button) { button.argument = index; });
 }
 
-void Component::Translate() const {
+void Component::TranslateLabels() const {
     ForEach<Label>(*root, Reach::Everything, [](Label& label) {
         if (const std::string key = label.Key(); !key.empty() && Translator) label.SetText(Translator(key));
     });
@@ -72,7 +73,8 @@ void Component::Translate() const {
 
 void Component::CheckHandlers() const {
     ForEach<Button>(*root, Reach::Everything, [this](const Button& button) {
-        if (!button.IsBound() && !button.Handler().empty()) ThrowLacking(*root, "code for the handler", button.Handler());
+        if (!button.IsBound() && !button.Handler().empty())
+            ThrowLacking(*root, "code for the handler", button.Handler());
     });
 }
 

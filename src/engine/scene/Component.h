@@ -64,7 +64,7 @@ public:
     void SetControlIndex(int index) const;
 
     /// Rewrites every label that has a `key`, those of the components inside too.
-    void Translate() const;
+    void TranslateLabels() const;
     /// Throws, by name, for a button here or in a component inside whose handler nobody took.
     void CheckHandlers() const;
 

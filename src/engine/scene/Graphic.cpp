@@ -1,12 +1,11 @@
 #include "engine/scene/Graphic.h"
 
-#include <algorithm>
-
 #include <QPainter>
 #include <QPainterPath>
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QSGTransformNode>
+#include <algorithm>
 
 namespace lumarix {
 namespace {
@@ -83,7 +82,8 @@ void Graphic::CutToFill(QImage& image) const {
 // While its scale changes a graphic is resampled; once it rests it is drawn anew, sharp at that size.
 double Graphic::ChooseResolution(const Projection& projection) {
     const QTransform& toDevice = projection.toDevice;
-    const double shown = std::max(std::hypot(toDevice.m11(), toDevice.m12()), std::hypot(toDevice.m21(), toDevice.m22()));
+    const double shown =
+        std::max(std::hypot(toDevice.m11(), toDevice.m12()), std::hypot(toDevice.m21(), toDevice.m22()));
     const double usual = projection.pixelsPerUnit;
     const bool rests = IsNear(std::exchange(lastResolution, shown), shown, 1e-7);
     framesAtRest = rests ? std::min(framesAtRest + 1, kFramesToSettle) : 0;
@@ -115,7 +115,8 @@ void Graphic::OnPresent(const Projection& projection) {
         constexpr double kTrace = 1.0002;
         constexpr double kTieBreak = 0.01;
         placed = glides ? placed.scale(kTrace, kTrace)
-                        : QTransform::fromTranslate(std::round(placed.dx() + kTieBreak), std::round(placed.dy() + kTieBreak));
+                        : QTransform::fromTranslate(std::round(placed.dx() + kTieBreak),
+                                                    std::round(placed.dy() + kTieBreak));
     }
     if (std::exchange(placement, placed) != placed) update();
     pixelRatio = projection.pixelRatio;

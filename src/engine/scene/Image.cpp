@@ -1,10 +1,9 @@
 #include "engine/scene/Image.h"
 
-#include <algorithm>
-#include <array>
-
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
+#include <array>
 
 #include "engine/scene/RasterCache.h"
 
@@ -12,7 +11,8 @@ namespace lumarix {
 namespace {
 
 void DrawSliced(QPainter& painter, const QImage& whole, QSize target, int border) {
-    border = std::min({border, target.width() / 2, target.height() / 2, (whole.width() - 1) / 2, (whole.height() - 1) / 2});
+    border =
+        std::min({border, target.width() / 2, target.height() / 2, (whole.width() - 1) / 2, (whole.height() - 1) / 2});
     const auto patch = [border](QSize size, int column, int row) {
         const std::array xs{0, border, size.width() - border, size.width()};
         const std::array ys{0, border, size.height() - border, size.height()};
@@ -50,8 +50,8 @@ void Image::componentComplete() {
 Graphic::Raster Image::Paint(Vec2 size, double pixelsPerUnit) {
     if (!sprite) return {};
     const QSize pixels = ToPixels(size, pixelsPerUnit);
-    const QString key = QString::asprintf("%s %dx%d %d %g %d %x", sprite.Name().c_str(), pixels.width(), pixels.height(),
-                                          fit, slice * pixelsPerUnit, isRound, QtColor().rgb());
+    const QString key = QString::asprintf("%s %dx%d %d %g %d %x", sprite.Name().c_str(), pixels.width(),
+                                          pixels.height(), fit, slice * pixelsPerUnit, isRound, QtColor().rgb());
     QImage image = RasterCache::Get(key, [&] { return Draw(pixels, pixelsPerUnit); });
     CutToFill(image);
     return {image, {}};
@@ -68,7 +68,8 @@ QImage Image::Draw(QSize pixels, double pixelsPerUnit) const {
         wholePainter.end();
         DrawSliced(painter, whole, pixels, qRound(slice * pixelsPerUnit));
     } else {
-        constexpr Qt::AspectRatioMode kModes[] = {Qt::KeepAspectRatio, Qt::KeepAspectRatioByExpanding, Qt::IgnoreAspectRatio};
+        constexpr Qt::AspectRatioMode kModes[] = {Qt::KeepAspectRatio, Qt::KeepAspectRatioByExpanding,
+                                                  Qt::IgnoreAspectRatio};
         QRectF target({}, QSizeF(sprite.Size().x, sprite.Size().y).scaled(pixels, kModes[fit]));
         target.moveCenter(QRectF(image.rect()).center());
         sprite.Draw(painter, target);

@@ -1,10 +1,9 @@
 #include "engine/scene/Layouts.h"
 
-#include <map>
-
 #include <QCoreApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <map>
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -38,8 +37,9 @@ void RegisterWidget(const fs::path& file) {
 class Library : public QQmlEngine {
 public:
     Library() : QQmlEngine(QCoreApplication::instance()) {
-        RegisterItems<Node, CanvasGroup, Stack, Image, Plate, Shade, Label, Button, PointerArea, ScrollView, TextField, Rig>();
-        for (const fs::path file : fs::recursive_directory_iterator(Resources::Folder() / "layouts")) {
+        RegisterItems<Node, CanvasGroup, Stack, Image, Plate, Shade, Label, Button, PointerArea, ScrollView, TextField,
+                      Rig>();
+        for (const fs::path& file : fs::recursive_directory_iterator(Resources::Folder() / "layouts")) {
             if (file.extension() != ".qml") continue;
             files[file.stem()] = file;
             if (file.parent_path().filename() == kWidgetFolder) RegisterWidget(file);
@@ -69,7 +69,8 @@ std::unique_ptr<Node> Instantiate(std::string_view name) {
     QQmlComponent& component = library->Compiled(std::string(name));
     std::unique_ptr<QObject> root(component.create());
     if (!qobject_cast<Node*>(root.get()))
-        throw std::runtime_error(fmt::format("The layout {0} cannot be built: {1}", name, component.errorString().toStdString()));
+        throw std::runtime_error(
+            fmt::format("The layout {0} cannot be built: {1}", name, component.errorString().toStdString()));
     return std::unique_ptr<Node>(static_cast<Node*>(root.release()));
 }
 

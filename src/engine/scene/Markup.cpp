@@ -1,8 +1,7 @@
 #include "engine/scene/Markup.h"
 
-#include <algorithm>
-
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace lumarix {
 namespace {

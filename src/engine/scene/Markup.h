@@ -1,8 +1,7 @@
 #pragma once
 
-#include <vector>
-
 #include <QTextLayout>
+#include <vector>
 
 namespace lumarix {
 

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include <QQuickItem>
 #include <QTransform>
+#include <string>
+#include <vector>
 
 #include "engine/Geometry.h"
 #include "engine/Owner.h"

@@ -86,9 +86,9 @@ Tween Node::Shake(double seconds, double strength, int vibrato, double randomnes
     stops.emplace_back();
 
     shake = Animate(seconds, [this, stops, jolts](double t) {
-               const int jolt = std::clamp(static_cast<int>(t * jolts), 0, jolts - 1);
-               jolted = Lerp(stops[jolt], stops[jolt + 1], t * jolts - jolt);
-           }).Eased(Ease::Linear);
+                const int jolt = std::clamp(static_cast<int>(t * jolts), 0, jolts - 1);
+                jolted = Lerp(stops[jolt], stops[jolt + 1], t * jolts - jolt);
+            }).Eased(Ease::Linear);
     return shake;
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <functional>
-
 #include <QImage>
+#include <functional>
 
 /// Recently drawn pictures, shared by the items that show the same thing at the same size.
 namespace lumarix::RasterCache {

@@ -12,8 +12,8 @@ BonePose InRigSpace(const RigData& rig, const std::vector<BonePose>& poses, int 
     if (rig.bones[bone].parent < 0) return own;
     const BonePose parent = InRigSpace(rig, poses, rig.bones[bone].parent);
     const bool isMirrored = parent.scale.x * parent.scale.y < 0;
-    return {parent.at + (own.at * parent.scale).Rotated(parent.angle), parent.angle + (isMirrored ? -own.angle : own.angle),
-            parent.scale * own.scale, parent.alpha * own.alpha};
+    return {parent.at + (own.at * parent.scale).Rotated(parent.angle),
+            parent.angle + (isMirrored ? -own.angle : own.angle), parent.scale * own.scale, parent.alpha * own.alpha};
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include "engine/scene/RigData.h"
 
+#include <QColor>
 #include <algorithm>
 
-#include <QColor>
 #include <fmt/core.h>
 
 #include "engine/EnumNames.h"
@@ -38,7 +38,8 @@ RigData::Bone ReadBone(const Json& json, const std::string& rig) {
     }
     bone.offset = ReadVec2(json, "offset", {});
     bone.tint = Color::Hex(QColor(json.value("tint", "#FFFFFF").c_str()).rgb() & 0xFFFFFF);
-    bone.rest = {ReadVec2(json, "at", {}), json.value("angle", 0.0), ReadVec2(json, "scale", {1, 1}), json.value("alpha", 1.0)};
+    bone.rest = {ReadVec2(json, "at", {}), json.value("angle", 0.0), ReadVec2(json, "scale", {1, 1}),
+                 json.value("alpha", 1.0)};
     return bone;
 }
 
@@ -67,7 +68,8 @@ RigData::Clip ReadClip(const std::string& name, const Json& file, const RigData&
     clip.length = json.value("length", clip.length);
     if (clip.length <= 0) throw std::runtime_error("no length for clip " + name);
     if (json.contains("bones"))
-        for (const auto& [bone, motion] : json["bones"].items()) ReadMotion(motion, file, 0, clip.motions[rig.BoneIndex(bone)]);
+        for (const auto& [bone, motion] : json["bones"].items())
+            ReadMotion(motion, file, 0, clip.motions[rig.BoneIndex(bone)]);
     return clip;
 }
 
@@ -77,7 +79,8 @@ RigData ReadRig(const std::string& name) {
     for (const Json& bone : file.at("bones")) rig.bones.push_back(ReadBone(bone, name));
     for (const Json& bone : file["bones"])
         if (bone.contains("parent"))
-            rig.bones[rig.BoneIndex(bone["name"].get<std::string>())].parent = rig.BoneIndex(bone["parent"].get<std::string>());
+            rig.bones[rig.BoneIndex(bone["name"].get<std::string>())].parent =
+                rig.BoneIndex(bone["parent"].get<std::string>());
     for (const auto& clip : file.at("clips").items()) rig.clips[clip.key()] = ReadClip(clip.key(), file, rig);
     return rig;
 }

@@ -33,7 +33,8 @@ void ScrollView::ScrollTo(double offset) {
 
 void ScrollView::CentreOn(const Node& item) {
     QPointF centre(0, item.LowerLeft().y + item.Size().y / 2);
-    for (const Node* node = &item; node && node != &Content(); node = node->Parent()) centre = node->ToParent().map(centre);
+    for (const Node* node = &item; node && node != &Content(); node = node->Parent())
+        centre = node->ToParent().map(centre);
     ScrollTo(Content().UpperRight().y - centre.y() - Size().y / 2);
 }
 

@@ -1,11 +1,10 @@
 #include "engine/scene/Sprite.h"
 
-#include <atomic>
-#include <map>
-
 #include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <atomic>
+#include <map>
 
 #include "engine/Log.h"
 #include "engine/Resources.h"

@@ -1,9 +1,8 @@
 #include "engine/scene/TextBlock.h"
 
-#include <algorithm>
-
 #include <QGlyphRun>
 #include <QPainter>
+#include <algorithm>
 
 namespace lumarix {
 namespace {

@@ -32,7 +32,8 @@ void FilePreferences::Load() {
 void FilePreferences::KeepAside() const {
     std::error_code error;
     fs::path aside = path.string() + ".damaged";
-    for (int number = 2; fs::exists(aside, error); ++number) aside = fmt::format("{0}.damaged{1}", path.string(), number);
+    for (int number = 2; fs::exists(aside, error); ++number)
+        aside = fmt::format("{0}.damaged{1}", path.string(), number);
     fs::rename(path, aside, error);
     Log::Error("The preferences are damaged; {0}", error ? error.message() : "kept as " + aside.filename().string());
     if (!error && !entries.empty()) Store();

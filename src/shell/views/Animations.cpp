@@ -155,7 +155,9 @@ void HideCanvasGroupBlockByFade(CanvasGroup& block, Action onCompleteAction) {
 }
 
 void ShowTextByScale(Node& objRect, bool isLooped, Action onCompleteAction) {
-    const auto scaleTo = [&objRect](double scale) { return objRect.TweenScale(scale, kPulseSeconds).Eased(Ease::Linear); };
+    const auto scaleTo = [&objRect](double scale) {
+        return objRect.TweenScale(scale, kPulseSeconds).Eased(Ease::Linear);
+    };
     objRect.SetScale(0);
     objRect.StopTweens();
     scaleTo(1).Then([=] {
@@ -177,13 +179,15 @@ void SmoothSpriteChangeAnim(Image& mainImage, Image& helperImage, const Sprite& 
 void SmoothSpriteWithColorChangeAnim(Image& mainImage, Image& helperImage, const Sprite& spriteToChange,
                                      Color colorToChange, double duration) {
     // Compared with where a running fade is heading: going by the main image would let that fade win over this one.
-    if ((helperImage.IsActive() && helperImage.GetSprite() ? helperImage : mainImage).GetSprite() == spriteToChange) return;
+    if ((helperImage.IsActive() && helperImage.GetSprite() ? helperImage : mainImage).GetSprite() == spriteToChange)
+        return;
     mainImage.CompleteTweens();
     helperImage.CompleteTweens();
-    CrossFade(helperImage, spriteToChange, colorToChange.WithAlpha(0), duration, [&mainImage, spriteToChange, colorToChange] {
-        mainImage.SetSprite(spriteToChange);
-        mainImage.SetColor(colorToChange);
-    });
+    CrossFade(helperImage, spriteToChange, colorToChange.WithAlpha(0), duration,
+              [&mainImage, spriteToChange, colorToChange] {
+                  mainImage.SetSprite(spriteToChange);
+                  mainImage.SetColor(colorToChange);
+              });
 }
 
 }  // namespace lumarix::Animations

@@ -12,23 +12,24 @@ void Popup::Construct() {
 
 void SplitPopup::Open(Action onAnimation, Action onComplete) {
     container.BringToFront();
-    Animations::ShowViewPopupAnimation(leftPart, rightPart, container, frame, std::move(onAnimation), std::move(onComplete),
-                                       Animations::kViewSeconds);
+    Animations::ShowViewPopupAnimation(leftPart, rightPart, container, frame, std::move(onAnimation),
+                                       std::move(onComplete), Animations::kViewSeconds);
 }
 
 void SplitPopup::Close(Action onAnimation, Action onComplete) {
-    Animations::CloseViewPopupAnimation(leftPart, rightPart, container, frame, std::move(onAnimation), std::move(onComplete), 0);
+    Animations::CloseViewPopupAnimation(leftPart, rightPart, container, frame, std::move(onAnimation),
+                                        std::move(onComplete), 0);
 }
 
 void BlurPopup::Open(Action onAnimation, Action onComplete) {
     container.BringToFront();
-    Animations::ShowViewPopupAnimationWithBlur(container, frame, std::move(onAnimation), std::move(onComplete), withScale,
-                                               showDuration);
+    Animations::ShowViewPopupAnimationWithBlur(container, frame, std::move(onAnimation), std::move(onComplete),
+                                               withScale, showDuration);
 }
 
 void BlurPopup::Close(Action onAnimation, Action onComplete) {
-    Animations::CloseViewPopupAnimationWithBlur(container, frame, std::move(onAnimation), std::move(onComplete), withScale,
-                                                staysActiveWhenClosed, closeDelay);
+    Animations::CloseViewPopupAnimationWithBlur(container, frame, std::move(onAnimation), std::move(onComplete),
+                                                withScale, staysActiveWhenClosed, closeDelay);
 }
 
 }  // namespace lumarix

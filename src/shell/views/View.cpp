@@ -4,7 +4,8 @@
 
 namespace lumarix {
 
-View::View(std::string_view layout, Layer layer) : Component(layout, Stage::Instance->Canvas()), container(Found{Root()}) {
+View::View(std::string_view layout, Layer layer)
+    : Component(layout, Stage::Instance->Canvas()), container(Found{Root()}) {
     SetLayer(layer);
 }
 

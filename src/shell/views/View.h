@@ -12,7 +12,7 @@ class View : public Component {
 public:
     /// Runs each time all views are built, that is at start-up and at every in-app restart.
     virtual void Construct() { OnLocalizationChanged(); }
-    virtual void OnLocalizationChanged() { Translate(); }
+    virtual void OnLocalizationChanged() { TranslateLabels(); }
 
     bool IsActive() const { return container.Alpha() > kOpenAlpha; }
     void SetLayer(Layer layer) { container.SetSortingOrder(static_cast<int>(layer)); }

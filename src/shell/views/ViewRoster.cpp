@@ -1,6 +1,6 @@
+#include "AllViews.h"
 #include "shell/views/View.h"
 #include "shell/views/ViewsManager.h"
-#include "AllViews.h"
 
 namespace lumarix {
 namespace {
@@ -18,14 +18,16 @@ struct ViewsManager::Slot {
 template <auto field>
 ViewsManager::Slot ViewsManager::SlotOf() {
     using Kind = std::remove_reference_t<decltype(*(Instance->*field))>;
-    if constexpr (!requires { sizeof(Kind); }) return {[](const ViewsManager&) -> View* { return nullptr; }, [](ViewsManager&) {}}; else
-    return {[](const ViewsManager& views) -> View* { return views.*field; },
-            [](ViewsManager& views) {
-                auto view = std::make_unique<Kind>();
-                view->CheckHandlers();
-                views.*field = view.get();
-                views.owned.push_back(std::move(view));
-            }};
+    if constexpr (!requires { sizeof(Kind); })
+        return {[](const ViewsManager&) -> View* { return nullptr; }, [](ViewsManager&) {}};
+    else
+        return {[](const ViewsManager& views) -> View* { return views.*field; },
+                [](ViewsManager& views) {
+                    auto view = std::make_unique<Kind>();
+                    view->CheckHandlers();
+                    views.*field = view.get();
+                    views.owned.push_back(std::move(view));
+                }};
 }
 
 // In the order in which the views are constructed and translated.

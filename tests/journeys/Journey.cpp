@@ -1,0 +1,96 @@
+#include "journeys/Journey.h"
+
+#include "core/flow/GameManager.h"
+#include "engine/Files.h"
+#include "engine/Json.h"
+#include "engine/Resources.h"
+#include "engine/Strings.h"
+
+namespace lumarix {
+namespace {
+
+constexpr double kSettleSeconds = 1.5;
+
+void Require(bool condition, std::string_view complaint, Player& player) {
+    if (!condition) throw std::runtime_error(fmt::format("{0}; open: {1}", complaint, Join(player.OpenViews(), " ")));
+}
+
+}  // namespace
+
+Journey::Journey() { options.dataFolder = folder.filePath("device").toStdString(); }
+
+PlayerSavesData Journey::RecordAfter(int levelsWon) {
+    PlayerSavesData record = PlayerSavesData::Fresh(kDefaultStart);
+    record.Loc = "EN";
+    record.CountryCode = "US";
+    record.FirstLevelTutorialShown = record.ThirdLevelTutorialShown = record.LondPressTutorialShown = 1;
+    const Json scheme = Json::parse(Resources::Text("LevelsSchemes/LevelsScheme_EN_US").value());
+    for (int level = 0; level < levelsWon; ++level) {
+        const std::string name = Replace(scheme["taskNameArray"].at(level), "pro_", "");
+        CardModelData card(name);
+        card.IsLucrative = false;
+        card.IsRoundComplete.assign(kRoundsPerLevel, 1);
+        record.Cards[name] = card;
+    }
+    return record;
+}
+
+void Journey::Configure(std::string_view settings) {
+    options.settingsFile = folder.filePath("settings.json").toStdString();
+    ASSERT_TRUE(WriteFile(options.settingsFile, settings));
+}
+
+void Journey::Launch() {
+    Quit();
+    player.emplace(options);
+    options.record.reset();
+    options.launchUrl.clear();
+}
+
+void Journey::Start() {
+    Launch();
+    WaitUntilLoaded();
+}
+
+void Journey::WaitUntilLoaded() {
+    Require(player->WaitUntil([] { return GameManager::Instance->isAllLoaded; }), "the game does not load", *player);
+    WaitForClosed("LoadingView");
+    player->Wait(kSettleSeconds);
+}
+
+void Journey::StartOnMap(const PlayerSavesData& record) {
+    Give(record);
+    Start();
+    for (const std::string& control : player->Controls())
+        if (control.ends_with("LevelLogicView.OnBackButtonClicked")) player->Tap(control);
+    WaitForClosed("GameView");
+    player->Wait(kSettleSeconds);
+}
+
+void Journey::Quit() {
+    if (!player) return;
+    EXPECT_THAT(player->Errors(), testing::Each(testing::Not(testing::StartsWith(std::string(Log::kUncaughtPrefix)))));
+    options.virtualStart = Clock::Now();
+    player.reset();
+}
+
+void Journey::WaitFor(std::string_view view) {
+    Require(player->WaitUntil([&] { return player->Sees(view); }), fmt::format("{0} does not open", view), *player);
+}
+
+void Journey::WaitForClosed(std::string_view view) {
+    Require(player->WaitUntil([&] { return !player->Sees(view); }), fmt::format("{0} does not close", view), *player);
+}
+
+void Journey::Answer(int pairs) {
+    for (int pair = 0; pair < pairs; ++pair) player->Pair(true);
+}
+
+std::vector<std::string> Journey::Sent(std::string_view kind) {
+    std::vector<std::string> names;
+    for (const OutboxEntry& entry : player->TakeOutbox())
+        if (entry.kind == kind) names.push_back(entry.name);
+    return names;
+}
+
+}  // namespace lumarix

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+
+#include "core/flow/SavesController.h"
+#include "driver/Player.h"
+#include "shell/views/ViewsManager.h"
+
+namespace lumarix {
+
+/// A whole game on a device of its own, played by taps on virtual time. An uncaught exception fails the test.
+class Journey : public testing::Test {
+protected:
+    Journey();
+    void TearDown() override { Quit(); }
+
+    /// Somebody who has seen the tutorials and won the first levels of the English campaign.
+    static PlayerSavesData RecordAfter(int levelsWon);
+    static PlayerSavesData& Record() { return SavesController::playerSavesData; }
+
+    /// Stores a record for the next launch.
+    void Give(const PlayerSavesData& record) { options.record = record.ToJson(); }
+    /// Overrides settings for the next launches, from JSON text.
+    void Configure(std::string_view settings);
+
+    /// Quits the running game, if any, and launches one at the same date. No frame has run yet.
+    void Launch();
+    /// Launches, and waits until the loading screen has gone and the first screen is at rest.
+    void Start();
+    void WaitUntilLoaded();
+    /// Starts with that record, and leaves the level that opens by itself. Needs four levels won or more.
+    void StartOnMap(const PlayerSavesData& record);
+    void Quit();
+
+    /// Throws when the view does not open, or close, in time.
+    void WaitFor(std::string_view view);
+    void WaitForClosed(std::string_view view);
+    /// Finds that many right pairs in the open level.
+    void Answer(int pairs);
+
+    /// The names of what left the game, of one kind, since the outbox was last read.
+    std::vector<std::string> Sent(std::string_view kind);
+
+    const QTemporaryDir folder;
+    GameOptions options;
+    std::optional<Player> player;
+};
+
+}  // namespace lumarix
