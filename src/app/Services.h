@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/sound/SoundManager.h"
+
 namespace lumarix {
 
 /// Every service of the game, in the order of creation. Each sets its own `Instance`.
@@ -9,6 +11,7 @@ struct Services {
     // The cloud.
 
     // Sound and notifications.
+    SoundManager soundManager;
 
     // Events and rewards.
 
