@@ -1,0 +1,43 @@
+#pragma once
+
+#include "shell/views/View.h"
+
+namespace lumarix {
+
+/// The result of a level that is one of a series, a category's or a calendar event's. It makes the entrance and the
+/// exit that both share.
+class SeriesResultView : public View {
+protected:
+    /// The continue button rises by `buttonRise` to its place in the layout.
+    SeriesResultView(std::string_view layout, double buttonRise);
+
+    void Open(int levelNumber, bool isWin);
+    void CloseView();
+
+    /// The three moments of the entrance that differ. `Reveal` gives its last tween.
+    virtual void Prepare() = 0;
+    virtual Tween Reveal() = 0;
+    virtual void Finish() = 0;
+
+    static void HidePrize(Node& prize);
+    static Tween SpinInPrize(Node& prize, double scale);
+    /// The popups queued at start-up come before the first level that follows a result.
+    static void AfterQueuedPopups(Action startLevel);
+
+    Label& completeText = Find("completeText");
+    Image& mainImage = Find("mainImage");
+
+private:
+    Routine EnterRoutine();
+    void Exit();
+
+    const double buttonRise;
+    Label& titleText = Find("titleText");
+    Node& mainBlockRect = Find("mainBlockRect");
+    Node& continueButtonRect = Find("continueButtonRect");
+    const double pictureY = mainImage.Position().y;
+    const double buttonY = continueButtonRect.Position().y;
+    RoutineHandle entrance{Segment::Update, Overlap::Replace};
+};
+
+}  // namespace lumarix

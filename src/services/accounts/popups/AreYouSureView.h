@@ -1,0 +1,18 @@
+#pragma once
+
+#include "services/accounts/popups/ConfirmationPopup.h"
+
+namespace lumarix {
+
+/// Asks one last time before the account is deleted.
+class AreYouSureView final : public ConfirmationPopup {
+public:
+    AreYouSureView();
+
+    void ShowView() { SlideIn(); }
+
+private:
+    void OnDoButtonClicked();
+};
+
+}  // namespace lumarix
