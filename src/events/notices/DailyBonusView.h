@@ -1,0 +1,21 @@
+#pragma once
+
+#include "shell/views/Popup.h"
+
+namespace lumarix {
+
+/// Announces the day's extra hints, which have been granted already.
+class DailyBonusView final : public BlurPopup {
+public:
+    DailyBonusView();
+
+    void ShowView(Action onCloseAction = {});
+
+private:
+    void OnOkButtonClicked();
+
+    Rig& mainAnimation = Find("mainAnimation");
+    Action OnCloseAction;
+};
+
+}  // namespace lumarix

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "events/shop/FreeCoinsOffer.h"
+#include "shell/views/Popup.h"
+
+namespace lumarix {
+
+/// The coins screen: what the player has, and the way to get more.
+class ShopView final : public SplitPopup {
+public:
+    ShopView();
+
+    void Construct() override;
+    void OnLocalizationChanged() override;
+    void ShowView(bool isBig, Action onCloseAction = {});
+
+private:
+    void OnBackButtonClicked();
+    void SetupCoinsCount();
+    void SetType(bool isBig);
+
+    Label& coinsLabel = Find("coinsLabel");
+    Node& smallBlock = Find("smallBlock");
+    Node& bigBlock = Find("bigBlock");
+    FreeCoinsOffer offer{Find("offerSlot"), "ShopView"};
+    Action OnCloseAction;
+};
+
+}  // namespace lumarix
