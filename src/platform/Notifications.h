@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Singleton.h"
 #include "engine/Time.h"
 
 namespace lumarix {
@@ -39,8 +40,8 @@ struct LocalNotification {
     std::optional<std::string> intentData;
 };
 
-/// The device's local notifications. Any call may throw.
-class Notifications {
+/// The local notifications of the device.
+class Notifications : public Singleton<Notifications> {
 public:
     using Listener = std::function<void(const LocalNotification&)>;
 
