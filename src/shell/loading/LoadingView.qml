@@ -1,0 +1,34 @@
+import Lumarix
+
+Screen {
+    opaque: true
+
+    Image { objectName: "backgroundImage"; anchor: Node.Fill; art: "loading/background"; fit: Image.Stretch }
+    Image { anchor: Node.Top; at: "0,-470"; size: "1280x460"; art: "loading/logo" }
+    Caption {
+        objectName: "cultureText"; anchor: Node.Top; at: "0,-920"; size: "1200x110"
+        rich: true; sprites: "flags"; wraps: false
+    }
+    Mascot { anchor: Node.Bottom; at: "0,860"; size: "600x700"; loops: "wave" }
+
+    Plate {
+        objectName: "adviceBlock"; anchor: Node.Bottom; at: "0,470"; size: "1200x320"
+        colors: Theme.darkWell; radius: 70
+
+        Image { anchor: Node.Left; at: "40,0"; size: "190x190"; art: "common/hint" }
+        Caption {
+            anchor: Node.TopLeft; at: "260,-28"; size: "880x80"; align: "0,0.5"
+            key: "Advice_Common"; color: Theme.gold[0]; fontSize: 54
+        }
+        Caption {
+            objectName: "adviceText"; anchor: Node.TopLeft; at: "260,-108"; size: "890x180"; align: "0,0"
+            fontSize: 52; weight: 700
+        }
+    }
+    Rig { anchor: Node.Bottom; at: "0,200"; size: "240x240"; rig: "orbit"; loops: "spin" }
+    Caption { objectName: "label"; anchor: Node.Bottom; at: "0,80"; size: "1240x110"; key: "Title_LoadingView" }
+    IconButton {
+        objectName: "backButton"; anchor: Node.TopLeft; at: "90,-100"; active: false
+        icon: "common/back"; handler: "OnClickBackButton"
+    }
+}

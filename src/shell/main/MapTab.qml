@@ -1,0 +1,27 @@
+import Lumarix
+
+Node {
+    Sky {}
+    Node { objectName: "mapTabPanel"; anchor: Node.Fill }
+    // Keeps the counters readable while the trail passes beneath them.
+    Plate { anchor: Node.TopEdge; size: "0x360"; radius: 0; colors: [Theme.skyTop, Qt.alpha(Theme.skyTop, 0)] }
+
+    Button {
+        anchor: Node.TopRight; at: "-36,-290"; size: "250x310"; handler: "OnSpinWheelClicked"
+
+        Rig { objectName: "spinWheelAnimation"; anchor: Node.Top; size: "220x253"; rig: "wheelButton" }
+        Plate {
+            anchor: Node.BottomEdge; size: "0x76"; colors: Theme.violet; lip: 8
+
+            Caption { objectName: "spinsText"; anchor: Node.Fill; at: "0,4"; size: "-36x-10"; fontSize: 42; wraps: false }
+        }
+        Badge { objectName: "spinsBadge"; at: "-24,-44"; labelName: "spinsCount" }
+    }
+    Button {
+        objectName: "socialSubscriptionButton"; anchor: Node.TopLeft; at: "50,-330"; size: "190x190"
+        handler: "OnClickSocialSubscriptionButton"
+
+        Image { anchor: Node.Fill; art: "main/social" }
+        Badge { labelName: "socialSubscriptionCounter" }
+    }
+}

@@ -1,0 +1,14 @@
+import Lumarix
+
+ScrollView {
+    objectName: "scrollRect"
+    anchor: Node.Fill
+
+    Node {
+        objectName: "content"; anchor: Node.Bottom; size: "1440x2880"
+
+        Image { anchor: Node.Bottom; at: "0,-500"; size: "1440x1400"; art: "map/homeWorld" }
+        Node { objectName: "segmentsBlock"; anchor: Node.Bottom }
+        Rig { objectName: "rocket"; anchor: Node.Bottom; pivot: "0.5,0.25"; size: "160x300"; rig: "rocket" }
+    }
+}

@@ -1,0 +1,21 @@
+import Lumarix
+
+SplitPopup {
+    titleKey: "PrivacyAndDataButton_SettingsView"; closeHandler: "OnCloseButtonClicked"
+
+    Plate {
+        anchor: Node.Top; at: "0,-160"; size: "320x320"; colors: Theme.blue; gloss: true
+
+        Image { size: "200x200"; art: "common/shield" }
+    }
+    Stack {
+        objectName: "buttons"; anchor: Node.Top; at: "0,-540"; spacing: 34
+
+        MenuButton { key: "BottomTermsOfUseButton_Common"; handler: "OnTermOfUseButtonClicked" }
+        MenuButton { key: "BottomPrivatePolicyButton_Common"; handler: "OnPrivatePolicyButtonClicked" }
+        MenuButton {
+            objectName: "offPersonalizeAdsButton"
+            key: "OffPersonalizeAdsButton_PrivacyAndDataView"; handler: "OnOffPersonalizeAdsButtonClicked"
+        }
+    }
+}
