@@ -2,6 +2,8 @@
 
 #include "app/Adapters.h"
 #include "app/Services.h"
+#include "core/model/SPlayerPrefs.h"
+#include "core/model/SaveSystem.h"
 #include "engine/scene/Component.h"
 #include "shell/views/ViewsManager.h"
 
@@ -22,7 +24,7 @@ Game::Game(GameOptions chosen)
       log(options.dataFolder / "lumarix.log", options.IsAttended()),
       stage(options.windowSize, Sprite::Art("common/sky")),
       adapters(new Adapters{options}) {
-    // flow: store options.record here
+    if (options.record) SPlayerPrefs::SetString(SaveSystem::savesKey, *options.record);
     services = std::make_unique<Services>();
     views = std::make_unique<ViewsManager>();
 }

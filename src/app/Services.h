@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/flow/GameConfig.h"
+#include "core/flow/GameManager.h"
+#include "shell/localization/LocalizationController.h"
 #include "shell/sound/SoundManager.h"
 
 namespace lumarix {
@@ -16,6 +19,9 @@ struct Services {
     // Events and rewards.
 
     // The host and the flow, which loads the player record and starts the game on its first frame.
+    GameConfig gameConfig;
+    LocalizationController localizationController;
+    GameManager gameManager;
 };
 
 }  // namespace lumarix

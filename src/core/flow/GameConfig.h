@@ -3,9 +3,10 @@
 #include <memory>
 #include <string>
 
+#include "core/flow/RewardLinks.h"
 #include "core/model/Config.h"
 #include "engine/Clock.h"
-#include "engine/Routine.h"
+#include "engine/Owner.h"
 #include "engine/Singleton.h"
 
 namespace lumarix {
@@ -18,22 +19,17 @@ struct EventsData;
 
 /// The host of the application: it holds the design data, runs the periodic jobs, and answers the device when the
 /// game is paused, resumed, quit or handed a link.
-class GameConfig : public Singleton<GameConfig> {
+class GameConfig : public Singleton<GameConfig>, Owner {
 public:
     static constexpr int AppBuildNumberPROD = 362;
 
     GameConfig();
     ~GameConfig();
 
-    /// The first frame: takes the link the game was launched with, and listens for more.
-    void Start();
-    void OnApplicationPause(bool isPaused);
-    void OnApplicationQuit();
-    void OnDeepLinkActivated(const std::string& url);
-
+    /// The seconds the player has spent in the game, up to this moment.
+    int GetEngagementTime() const;
     void SaveEngagementTime();
     void AddSessionRevenue(double revenue);
-    void SetOrvellLogFilter();
     std::string GetAndroidAdvertiserId();
     void OpenNotificationSettings();
     /// While true, every offer of an advertisement is hidden.
@@ -53,7 +49,10 @@ public:
     Stopwatch timerFromStart;  ///< The time in the app that the record does not count yet.
 
 private:
-    RoutineHandle deepLinkHandle;
+    void OnApplicationPause(bool isPaused);
+    void OnDeepLinkActivated(const std::string& url);
+
+    RewardLinks rewardLinks;
 };
 
 }  // namespace lumarix

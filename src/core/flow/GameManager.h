@@ -13,6 +13,8 @@
 #include "core/model/Task.h"
 #include "core/model/TaskInfo.h"
 #include "core/model/TasksDifficultyMapping.h"
+#include "engine/Event.h"
+#include "engine/Owner.h"
 #include "engine/Routine.h"
 #include "engine/Singleton.h"
 
@@ -23,15 +25,13 @@ class StartUpSequence;
 
 /// The flow of the game: where the player stands, and what follows what. It holds the state that everybody reads
 /// and hands the work to the other classes of this folder.
-class GameManager : public Singleton<GameManager> {
+class GameManager : public Singleton<GameManager>, Owner {
 public:
-    /// Loads the player record and the languages.
+    /// Loads the player record and the languages. The start-up follows with the first frame.
     GameManager();
     ~GameManager();
 
     // Start-up and restart
-    /// The first frame: counts the session and runs the start-up.
-    void Start();
     void RestartApp(Action onCompleteAction = {});
     void ResetUserSaves(Action onCompleteAction = {});
     /// Offline, the completion never runs.
@@ -124,6 +124,9 @@ public:
     RoutineHandle handleStartLevelCoroutine;
 
 private:
+    void ReadSchedules();
+    void BuildLevelList();
+
     std::unique_ptr<StartUpSequence> startUp;
     std::unique_ptr<EnergyRecovery> energy;
 };

@@ -19,8 +19,6 @@ public:
 
     /// Loads the stored record, or makes and stores a fresh one.
     static void Init();
-    /// Writes what is still waiting to be saved and lets go of the record.
-    static void Shutdown();
     static PlayerSavesData GetDefaultSavesData();
     static void CheckSavesForUpdates();
     /// A deferred save gathers the changes of the next half second into one write.

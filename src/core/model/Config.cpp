@@ -65,8 +65,8 @@ struct JsonFields::Of<Config> {
 };
 
 Config Config::Load() {
-    Config config = FromJson(Resources::LoadText("Config").value());
-    const std::string site = Settings::Instance->Text("links.site");
+    Config config = FromJson(Resources::Text("Config").value());
+    const std::string site = Settings::Text("links.site");
     config.supportPrivacyPolicy.insert(0, site);
     config.supportTermsOfUse.insert(0, site);
     return config;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <charconv>
 #include <concepts>
 #include <stdexcept>
 #include <string>
@@ -10,6 +9,7 @@
 
 #include "core/model/OrderedMap.h"
 #include "engine/Json.h"
+#include "engine/Strings.h"
 
 /// Reads records from JSON by key. A missing key or a null leaves its field alone and an unknown key is passed over;
 /// a value that does not fit its field throws.
@@ -24,10 +24,8 @@ struct Of;
 
 template <std::integral Integer>
 Integer ParseInteger(const std::string& text) {
-    Integer value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size()) ThrowMismatch("a whole number", text);
-    return value;
+    if (const std::optional<Integer> value = ParseNumber<Integer>(text)) return *value;
+    ThrowMismatch("a whole number", text);
 }
 
 void Read(const Json& json, bool& value);

@@ -3,8 +3,8 @@
 #include <deque>
 #include <unordered_map>
 
-#include "core/model/TextParts.h"
 #include "engine/EnumNames.h"
+#include "engine/Strings.h"
 
 namespace lumarix::LevelsSchemeHelpers {
 namespace {
@@ -53,8 +53,6 @@ private:
     std::deque<std::size_t> order;
 };
 
-bool IsProSlot(std::string_view schemeEntry) { return schemeEntry.find(proPrefix) != std::string_view::npos; }
-
 /// A pro level never holds the player up: it opens together with the next normal one, which is the current level.
 int OpenNextLevels(std::vector<TaskInfo>& levels) {
     for (int i = 0; i < std::ssize(levels); ++i) {
@@ -80,7 +78,7 @@ LevelList ConvertToTaskInfoArray(const std::vector<std::string>& taskNameArray, 
     LevelList list;
     std::unordered_map<std::string_view, int> firstSlots;
     for (const std::string& entry : taskNameArray) {
-        TaskInfo level = (IsProSlot(entry) ? pro : normal).TakeFirst();
+        TaskInfo level = (Contains(entry, proPrefix) ? pro : normal).TakeFirst();
         level.Index = firstSlots.try_emplace(entry, static_cast<int>(list.taskInfos.size())).first->second;
         list.taskInfos.push_back(std::move(level));
     }
@@ -91,16 +89,17 @@ LevelList ConvertToTaskInfoArray(const std::vector<std::string>& taskNameArray, 
 std::vector<TaskInfo> ConvertSchemeToTaskInfoList(const std::vector<std::string>& taskNameArray) {
     std::vector<TaskInfo> levels;
     for (const std::string& entry : taskNameArray) {
-        const std::string name = Without(entry, proPrefix);
-        levels.push_back({.TaskName = name, .TaskId = GetTaskIdFromTaskName(name), .IsPro = IsProSlot(entry)});
+        const std::string name = Replace(entry, proPrefix, "");
+        levels.push_back(
+            {.TaskName = name, .TaskId = GetTaskIdFromTaskName(name), .IsPro = Contains(entry, proPrefix)});
     }
     return levels;
 }
 
 std::string GetTaskIdFromTaskName(std::string_view taskName) {
-    std::string id = Without(taskName, "Task");
-    for (const LocalizationType language : kAllLanguages) id = Without(id, NameOf(language));
-    return Without(id, "_");
+    std::string id = Replace(std::string(taskName), "Task", "");
+    for (const LocalizationType language : kAllLanguages) id = Replace(std::move(id), NameOf(language), "");
+    return Replace(id, "_", "");
 }
 
 }  // namespace lumarix::LevelsSchemeHelpers

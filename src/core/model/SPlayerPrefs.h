@@ -1,18 +1,22 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
+
+#include "engine/Routine.h"
 
 /// Enciphered entries in the preferences store, under names that only this device can work out.
 namespace lumarix::SPlayerPrefs {
 
-/// Runs `onStored` once the value is in the store, which it never is when the write fails or is overtaken.
-/// A write that is not immediate is enciphered off the main thread.
-void SetString(const std::string& key, std::string value, bool isImmediately, std::function<void()> onStored = {});
-std::string GetString(const std::string& key, std::string defaultValue = {});
-bool HasKey(const std::string& key);
-void DeleteKey(const std::string& key);
+/// Tells whether the value is safely stored. A failure is logged.
+bool SetString(std::string_view key, std::string_view value);
+/// The same, with the cipher and the disk off the main thread. Kill it when a newer value overtakes it.
+RoutineOf<bool> SetStringInternal(std::string key, std::string value);
+std::string GetString(std::string_view key, std::string defaultValue = {});
+bool HasKey(std::string_view key);
+void DeleteKey(std::string_view key);
+/// Copies an entry as it stands to a name that nothing overwrites.
+void KeepAside(std::string_view key);
 
 /// The name of a key's entry.
 std::string Md5(std::string_view s);

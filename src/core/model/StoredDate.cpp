@@ -1,7 +1,8 @@
 #include "core/model/StoredDate.h"
 
-#include <charconv>
 #include <cstdint>
+
+#include "engine/Strings.h"
 
 namespace lumarix::StoredDate {
 namespace {
@@ -26,13 +27,17 @@ std::string Utc(Instant instant) { return Write(instant, kUtcMark); }
 std::string Local(Instant instant) { return Write(instant, kLocalMark); }
 
 std::optional<Instant> Parse(std::string_view text) {
-    std::int64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    const std::optional<std::int64_t> value = ParseNumber<std::int64_t>(text);
+    if (!value) return std::nullopt;
 
-    const Duration ticks(static_cast<std::uint64_t>(value) & kTickBits);
+    const Duration ticks(static_cast<std::uint64_t>(*value) & kTickBits);
     if (ticks >= kWholeRange) return std::nullopt;
     return kFirstInstant + ticks;
+}
+
+std::string ToLocalText(std::string_view text) {
+    const std::optional<Instant> instant = Parse(text);
+    return instant ? ToText(ToLocal(*instant)) : "unknown";
 }
 
 }  // namespace lumarix::StoredDate

@@ -15,5 +15,7 @@ std::string Local(Instant instant);
 
 /// Reads either kind. Empty or unreadable text is no date.
 std::optional<Instant> Parse(std::string_view text);
+/// For the log: what the clock of this device showed at that date.
+std::string ToLocalText(std::string_view text);
 
 }  // namespace lumarix::StoredDate

@@ -16,6 +16,8 @@ class LocalizationController : public Singleton<LocalizationController> {
 public:
     static constexpr auto AvailableLocalizations = kAllLanguages;
 
+    LocalizationController();
+
     /// Loads the tables and takes the language from the player record, or from the country on a first start.
     void Init();
     void ChangeLocalization(LocalizationType localizationType);
