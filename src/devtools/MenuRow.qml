@@ -1,0 +1,6 @@
+import Lumarix
+
+Stack {
+    columns: 0
+    spacing: 24
+}
