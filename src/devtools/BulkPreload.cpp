@@ -22,8 +22,10 @@ struct SchemeName {
     const char* country = "";
 };
 
-constexpr SchemeName kSchemes[] = {{EN}, {UK}, {RU}, {PL}, {EN, "US"}, {EN, "GB"}, {EN, "IN"}, {EN, "CA"}, {EN, "AU"},
-    {DE}, {ES}, {FR}, {PT}, {DE, "DE"}, {ES, "ES"}, {FR, "FR"}, {CS}, {JA}, {IT}, {TR}, {ID}, {SV}, {DA}, {EL}, {SK}, {HU}, {RO}, {PB}};
+constexpr SchemeName kSchemes[] = {{EN},       {UK},       {RU}, {PL}, {EN, "US"}, {EN, "GB"}, {EN, "IN"},
+                                   {EN, "CA"}, {EN, "AU"}, {DE}, {ES}, {FR},       {PT},       {DE, "DE"},
+                                   {ES, "ES"}, {FR, "FR"}, {CS}, {JA}, {IT},       {TR},       {ID},
+                                   {SV},       {DA},       {EL}, {SK}, {HU},       {RO},       {PB}};
 
 std::vector<TaskInfo> GetAvaliableTaskInfos(const SchemeName& name) {
     const LevelsScheme scheme = FirebaseRemoteConfigPlugin::Instance->GetLevelsScheme(name.language, name.country);
@@ -129,9 +131,11 @@ Routine BulkPreload::LoadInEveryLanguage(std::string_view kind, LevelSource sour
         std::vector<TaskInfo> workList;
         for (const int id : source(language)) workList.push_back(TaskInfo::For(id, language));
 
-        if (FirebasePlugin::Instance->GetFirebaseAuth().CurrentUser()) co_await downloader.DownloadBatch(workList, prefix);
+        if (FirebasePlugin::Instance->GetFirebaseAuth().CurrentUser())
+            co_await downloader.DownloadBatch(workList, prefix);
         ContentChecks::TestTaskInfosForDuplicates(workList, language);
-        Log::Warning("{0} ({1}) {2} tasks downloaded {3}", prefix, NameOf(FirebasePlugin::MainEnvironment), kind, workList.size());
+        Log::Warning("{0} ({1}) {2} tasks downloaded {3}", prefix, NameOf(FirebasePlugin::MainEnvironment), kind,
+                     workList.size());
     }
 }
 

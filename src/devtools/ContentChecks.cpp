@@ -15,7 +15,8 @@ void TestTaskInfosForDuplicates(const std::vector<TaskInfo>& taskInfos, Localiza
         if (!task) continue;
         std::set<std::string> titles;
         for (const QuestionItem& item : task->QuestionItemArray)
-            if (!titles.insert(item.Title).second) Log::Error("Duplicate! {0} in Task: {1}", item.Title, taskInfo.TaskName);
+            if (!titles.insert(item.Title).second)
+                Log::Error("Duplicate! {0} in Task: {1}", item.Title, taskInfo.TaskName);
     }
 }
 

@@ -49,7 +49,7 @@ std::string Diagnosis(const CloudUser& user) {
         "\nMainEnv: {7}",
         GameConfig::Instance->AdvertiserId, SavesController::playerSavesData.UserId, user.UserId,
         NameOf(localization.CurrentLocalizationType), localization.CurrentCountryCode,
-        GameManager::Instance->CurrentLevelsSchemeVersion, FirebasePlugin::Instance->GetFirebaseApp().PROJECTID,
+        GameManager::Instance->CurrentLevelsSchemeVersion, FirebasePlugin::Instance->GetFirebaseApp().Options.ProjectId,
         NameOf(FirebasePlugin::MainEnvironment));
 }
 
@@ -100,7 +100,8 @@ void TestModeView::ShowView() {
 
 void TestModeView::SetupView() {
     CloseConsoleBlock();
-    if (const CloudUser* user = FirebasePlugin::Instance->GetFirebaseAuth().CurrentUser()) idfaText.SetText(Diagnosis(*user));
+    if (const CloudUser* user = FirebasePlugin::Instance->GetFirebaseAuth().CurrentUser())
+        idfaText.SetText(Diagnosis(*user));
     tokenInputFCM.SetText(Masked(FirebaseMessagingPlugin::Instance->FCMToken.value_or("").size()));
     tokenInputAUTH.SetText(Masked(FirebaseAuthenticationPlugin::Instance->AuthToken.size()));
     for (size_t type = 0; type < std::size(kSwitches); ++type) SetButtonText(static_cast<ButtonTypes>(type));

@@ -32,7 +32,7 @@ ViewsManager::Slot ViewsManager::SlotOf() {
 
 // In the order in which the views are constructed and translated.
 const std::vector<ViewsManager::Slot>& ViewsManager::Slots() {
-    static const std::vector<Slot> slots{
+    static const std::vector<Slot> roster{
         SlotOf<&ViewsManager::mainView>(),
         SlotOf<&ViewsManager::gameView>(),
         SlotOf<&ViewsManager::resultType1View>(),
@@ -89,7 +89,7 @@ const std::vector<ViewsManager::Slot>& ViewsManager::Slots() {
         SlotOf<&ViewsManager::moreEnergyView>(),
         SlotOf<&ViewsManager::calendarEventRewardView>(),
     };
-    return slots;
+    return roster;
 }
 
 ViewsManager::ViewsManager() { SlotOf<&ViewsManager::loadingView>().create(*this); }

@@ -35,7 +35,9 @@ void ViewsManager::SubscribeEvents() {
     mainView->CooldownOut = [this] { spinWheelView->OnDateChanged(); };
 }
 
-void ViewsManager::ShowCorrectViewIfNoCoins(Action onCloseAction) { shopView->ShowView(false, std::move(onCloseAction)); }
+void ViewsManager::ShowCorrectViewIfNoCoins(Action onCloseAction) {
+    shopView->ShowView(false, std::move(onCloseAction));
+}
 
 void ViewsManager::RunCheckAllViewsNeedToShowAfterLoadingGame(Action onComplete) {
     GameManager::Instance->IsFirstLevelEndedAfterStartup = true;
@@ -58,8 +60,14 @@ Routine ViewsManager::ShowQueuedPopup(Action* queued, const View* popup) {
 }
 
 bool ViewsManager::IsCanShowEnergyRestoredPopup() const {
-    const View* const inTheWay[] = {gameView,       starsView,     profileView,            shopView,
-                                    moreEnergyView, spinWheelView, socialSubscriptionView, newCalendarEventView};
+    const View* const inTheWay[] = {gameView,
+                                    starsView,
+                                    profileView,
+                                    shopView,
+                                    moreEnergyView,
+                                    spinWheelView,
+                                    socialSubscriptionView,
+                                    newCalendarEventView};
     return mainView->currentActiveTab == MainViewTab::Map && std::ranges::none_of(inTheWay, &View::IsActive);
 }
 
