@@ -3,6 +3,7 @@
 #include "app/GameOptions.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/DesktopHaptics.h"
+#include "platform/desktop/DesktopNotifications.h"
 #include "platform/desktop/FilePreferences.h"
 #include "platform/desktop/MixerOutput.h"
 
@@ -20,6 +21,7 @@ struct Adapters {
     DesktopHaptics haptics{};
 
     // Notifications.
+    DesktopNotifications notifications{options.IsAttended()};
 
     // The network and the cloud.
 
