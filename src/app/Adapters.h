@@ -6,6 +6,12 @@
 #include "platform/desktop/DesktopNotifications.h"
 #include "platform/desktop/FilePreferences.h"
 #include "platform/desktop/MixerOutput.h"
+#include "platform/cloud/CloudAnalytics.h"
+#include "platform/cloud/CloudAttribution.h"
+#include "platform/cloud/CloudConversions.h"
+#include "platform/cloud/CloudPush.h"
+#include "platform/cloud/EventUplink.h"
+#include "platform/desktop/HouseAds.h"
 
 namespace lumarix {
 
@@ -26,6 +32,12 @@ struct Adapters {
     // The network and the cloud.
 
     // Marketing, messages and advertisements.
+    EventUplink uplink{};
+    CloudAnalytics analytics{uplink};
+    CloudAttribution attribution{uplink};
+    CloudConversions conversions{uplink};
+    CloudPush push{};
+    HouseAds ads{};
 
     // Problem reports.
 };

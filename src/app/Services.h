@@ -4,12 +4,27 @@
 #include "core/flow/GameManager.h"
 #include "shell/localization/LocalizationController.h"
 #include "shell/sound/SoundManager.h"
+#include "events/gifts/GiftBoxController.h"
+#include "services/ads/AdManager.h"
+#include "services/ads/ApplovinMAXPlugin.h"
+#include "services/analytics/FirebaseAnalyticsPlugin.h"
+#include "services/marketing/FacebookPlugin.h"
+#include "services/marketing/TenjinPlugin.h"
+#include "services/marketing/TiktokPlugin.h"
+#include "services/messaging/FirebaseMessagingPlugin.h"
 
 namespace lumarix {
 
 /// Every service of the game, in the order of creation. Each sets its own `Instance`.
 struct Services {
-    // Analytics and marketing come first, so that they hear of every failure.
+    // Analytics, marketing and advertisements.
+    FirebaseAnalyticsPlugin analytics;
+    FirebaseMessagingPlugin messaging;
+    TenjinPlugin tenjin;
+    TiktokPlugin tiktok;
+    FacebookPlugin facebook;
+    ApplovinMAXPlugin applovin;
+    AdManager adManager;
 
     // The cloud.
 
@@ -17,6 +32,7 @@ struct Services {
     SoundManager soundManager;
 
     // Events and rewards.
+    GiftBoxController giftBoxController;
 
     // The host and the flow, which loads the player record and starts the game on its first frame.
     GameConfig gameConfig;

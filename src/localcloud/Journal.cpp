@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kEventsKept = 20'000;
 
-const std::set<std::string> kPostedKinds = {"analytics", "attribution", "conversion", "crash"};
+const std::set<std::string> kPostedKinds = {"analytics", "user", "attribution", "conversion", "crash"};
 
 }  // namespace
 

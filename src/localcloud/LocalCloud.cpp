@@ -87,6 +87,8 @@ struct LocalCloud::Services {
         {"GET", "/links/", To(links, &SignedLinks::Issue)},
         {"GET", "/objects/", To(links, &SignedLinks::Download)},
         {"POST", "/v1/events", To(journal, &Journal::PostEvent)},
+        {"POST", "/v1/attribution", Always(Reply({{"campaign_name", "Organic"}}))},
+        {"POST", "/v1/ads", Always(Reply({{"creativeId", "house-1"}, {"revenue", 0.04}}))},
         {"POST", "/v1/reports", To(journal, &Journal::PostReport)},
         {"POST", "/v1/push/token", To(push, &PushService::Register)},
         {"POST", "/v1/push/topics", To(push, &PushService::SetTopic)},

@@ -40,11 +40,11 @@ public:
     };
     virtual Pixels ScreenSize() const = 0;
 
-    /// Opens a web or mail link in the app that the player has for it.
+    /// Opens a web, mail or store link in the app that the player has for it.
     virtual void OpenUrl(const std::string& url) = 0;
     virtual void OpenNotificationSettings() = 0;
-    /// Asks the store to show its review prompt, which it may or may not do.
-    virtual void RequestStoreReview() = 0;
+    /// Asks the store to show its review prompt, which it may or may not do. The error is empty unless it failed.
+    virtual void RequestStoreReview(std::function<void(const std::string& error)> onComplete) = 0;
 
     const DeviceFacts facts;
 

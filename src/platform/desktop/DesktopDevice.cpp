@@ -54,7 +54,7 @@ Device::Pixels DesktopDevice::ScreenSize() const {
 void DesktopDevice::OpenUrl(const std::string& url) {
     // Some links come from the remote configuration, and must not start programs or open local files.
     const QUrl link(QString::fromStdString(url));
-    if (link.scheme() != u"https" && link.scheme() != u"http" && link.scheme() != u"mailto")
+    if (!QStringList{"https", "http", "mailto", "market"}.contains(link.scheme()))
         return Log::Warning("Refused to open a link of the scheme '{0}'", link.scheme().toStdString());
     Outbox::Note("url", url);
     if (isAttended) QDesktopServices::openUrl(link);
@@ -66,6 +66,9 @@ void DesktopDevice::OpenNotificationSettings() {
     Outbox::Note("url", "system:notification-settings");
 }
 
-void DesktopDevice::RequestStoreReview() { Outbox::Note("url", "system:store-review"); }
+void DesktopDevice::RequestStoreReview(std::function<void(const std::string&)> onComplete) {
+    if (simulatedReviewError.empty()) Outbox::Note("url", "system:store-review");
+    onComplete(simulatedReviewError);
+}
 
 }  // namespace lumarix

@@ -14,10 +14,11 @@ public:
     Pixels ScreenSize() const override;
     void OpenUrl(const std::string& url) override;
     void OpenNotificationSettings() override;
-    void RequestStoreReview() override;
+    void RequestStoreReview(std::function<void(const std::string&)> onComplete) override;
 
     /// Replaces the measurement; a negative amount makes it fail.
     std::optional<int64_t> simulatedFreeBytes;
+    std::string simulatedReviewError;
 
 private:
     const bool isAttended;

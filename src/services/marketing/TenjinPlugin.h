@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <string>
 
 #include "engine/Owner.h"
 #include "engine/Singleton.h"
@@ -24,7 +24,7 @@ public:
     bool IsInitialized = false;
 
 private:
-    void SendEvent(const std::string& name, int value) const;
+    void SendEvent(const std::string& name, long value) const;
 
     TenjinAppLovinIntegration impressions;
 };

@@ -82,6 +82,7 @@ public:
     void ShowCorrectViewIfNoCoins(Action onCloseAction = {});
     /// Shows the popups that were queued at start-up, one after the other.
     void RunCheckAllViewsNeedToShowAfterLoadingGame(Action onComplete);
+    bool IsPopupChainRunning() const { return chainHandle.IsRunning(); }
     bool IsCanShowEnergyRestoredPopup() const;
 
     MainView* mainView = nullptr;
