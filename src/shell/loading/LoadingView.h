@@ -28,6 +28,7 @@ private:
     Node& adviceBlock = Find("adviceBlock");
     Label& adviceText = Find("adviceText");
 
+    const Sprite background1 = backgroundImage.GetSprite();
     Tween longTitleAction;
     Tween backButtonAction;
 };

@@ -19,7 +19,7 @@ Screen {
             anchor: Node.Left; at: "56,-24"; size: "176x186"; colors: Theme.violet; radius: 56
             handler: "OnProfileButtonClicked"
 
-            Image { size: "140x140"; art: "main/avatar" }
+            Mascot { size: "130x150"; loops: "" }
         }
         Button {
             anchor: Node.Right; at: "-570,-20"; size: "350x140"; handler: "OnStarsClicked"

@@ -6,7 +6,7 @@ SplitPopup {
     Plate {
         anchor: Node.Top; pivot: "0.5,0.5"; at: "0,-20"; size: "440x440"; colors: Theme.violet; rim: 18
 
-        Image { size: "330x330"; art: "main/avatar" }
+        Mascot { size: "290x340"; at: "0,8" }
     }
     Title { objectName: "nameText"; anchor: Node.Top; at: "0,-260"; size: "1040x130"; wraps: false }
     Counter {

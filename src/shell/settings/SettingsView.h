@@ -28,6 +28,7 @@ private:
     void OnPrivacyPolicyButtonClicked();
     void OnVersionButtonClick();
 
+    Label& versionTitle = Find("versionTitle");
     Image& VolumeImage = Find("VolumeImage");
     Image& VibrationImage = Find("VibrationImage");
     SwitchHandler volumeSwitch{Find("volumeSwitch"), SwitchType::Volume};

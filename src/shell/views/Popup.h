@@ -13,6 +13,11 @@ public:
 
 protected:
     using View::View;
+
+    /// Makes the frame just tall enough for a list that hangs from its top.
+    void FitFrameTo(const Node& list, double roomBelow = 110) {
+        frame.SetHeight(-list.Position().y + list.Size().y + roomBelow);
+    }
 };
 
 /// A popup whose two side panels slide in while its frame grows.

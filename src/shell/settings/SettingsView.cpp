@@ -1,0 +1,104 @@
+#include "shell/settings/SettingsView.h"
+
+#include <fmt/core.h>
+
+#include "core/flow/GameConfig.h"
+#include "core/flow/GameManager.h"
+#include "core/flow/SavesController.h"
+#include "devtools/TestModeView.h"
+#include "engine/Log.h"
+#include "platform/Auth.h"
+#include "platform/Device.h"
+#include "platform/Haptics.h"
+#include "services/accounts/popups/ConnectView.h"
+#include "services/accounts/popups/DisconnectView.h"
+#include "services/analytics/FirebaseAnalyticsPlugin.h"
+#include "services/cloud/FirebaseRemoteConfigPlugin.h"
+#include "shell/language/SelectLanguageView.h"
+#include "shell/localization/LocalizationController.h"
+#include "shell/settings/PrivacyAndDataView.h"
+#include "shell/settings/SupportMail.h"
+#include "shell/sound/SoundManager.h"
+#include "shell/views/ViewsManager.h"
+
+namespace lumarix {
+namespace {
+
+constexpr double kSupportButtonOffSeconds = 10;
+
+void SendEmail() {
+    const SupportMail mail{FirebaseRemoteConfigPlugin::Instance->GetSupportEmail(),
+                           Translate(LocalizationKeys::Subject_SupportEmail),
+                           Translate(LocalizationKeys::Body_SupportEmail)};
+    Device::Instance->OpenUrl(mail.ToLink(Device::Instance->facts, GameConfig::Instance->GetEncryptedExtraInfo()));
+}
+
+}  // namespace
+
+SettingsView::SettingsView() : SplitPopup("SettingsView") {
+    HANDLE(OnCloseButtonClicked);
+    HANDLE(OnLanguageButtonClicked);
+    HANDLE(OnProfileControlButtonClicked);
+    HANDLE(OnPrivacyPolicyButtonClicked);
+    HANDLE(OnVersionButtonClick);
+    Handle("OnSupportButtonClicked", [this] { OnSupportButtonClicked(Find("supportButton")); });
+    volumeSwitch.Toogled = [this](bool value) { OnVolumeToogled(value); };
+    vibrationSwitch.Toogled = [this](bool value) { OnVibrationToogled(value); };
+}
+
+void SettingsView::Construct() {
+    volumeSwitch.Construct(SavesController::playerSavesData.IsVolume);
+    vibrationSwitch.Construct(SavesController::playerSavesData.IsVibro);
+    versionTitle.SetText(fmt::format("v{0} ({1})", Device::Instance->facts.appVersion, GameConfig::AppBuildNumberPROD));
+    SplitPopup::Construct();
+}
+
+void SettingsView::OnVolumeToogled(bool value) {
+    SavesController::playerSavesData.IsVolume = value;
+    SoundManager::Instance->isVolumeOn = value;
+    VolumeImage.SetSprite(Sprite::Art(value ? "common/sound" : "settings/soundOff"));
+    SaveSettings();
+}
+
+void SettingsView::OnVibrationToogled(bool value) {
+    SavesController::playerSavesData.IsVibro = value;
+    VibrationImage.SetSprite(Sprite::Art(value ? "common/vibration" : "settings/vibrationOff"));
+    Haptics::Instance->isOn = value;
+    Haptics::Instance->Play(HapticPattern::Selection);
+    SaveSettings();
+}
+
+void SettingsView::SaveSettings() { SavesController::SavePlayerData(false); }
+
+void SettingsView::OnLanguageButtonClicked() { Views().selectLanguageView->ShowView(LanguagePageShowFrom::Settings); }
+
+void SettingsView::OnProfileControlButtonClicked() {
+    const auto user = Auth::Instance->CurrentUser();
+    const bool isSignedIn = user && !user->IsAnonymous;
+    if (isSignedIn)
+        Views().disconnectView->ShowView();
+    else
+        Views().connectView->ShowView(ConnectViewShowType::SignIn);
+    FirebaseAnalyticsPlugin::Instance->LogEventAppScreenView(isSignedIn ? "account_management_screen" : "login_screen",
+                                                             "SettingsView");
+}
+
+void SettingsView::OnSupportButtonClicked(Button& supportButton) {
+    supportButton.interactable = false;
+    supportButton.After(kSupportButtonOffSeconds, [&supportButton] { supportButton.interactable = true; });
+    try {
+        SendEmail();
+    } catch (const std::exception& error) {
+        Log::Report("Problem with send email: {0}", error.what());
+    }
+}
+
+void SettingsView::OnPrivacyPolicyButtonClicked() { Views().privacyAndDataView->ShowView(); }
+
+void SettingsView::OnVersionButtonClick() {
+    if (!GameManager::Instance->IsTestDevice()) return;
+    Views().testModeView->ShowView();
+    Log::Info("THIS IS TEST DEVICE!");
+}
+
+}  // namespace lumarix
