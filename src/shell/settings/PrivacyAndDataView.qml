@@ -11,9 +11,9 @@ SplitPopup {
     Stack {
         objectName: "buttons"; anchor: Node.Top; at: "0,-540"; spacing: 34
 
-        MenuButton { key: "BottomTermsOfUseButton_Common"; handler: "OnTermOfUseButtonClicked" }
-        MenuButton { key: "BottomPrivatePolicyButton_Common"; handler: "OnPrivatePolicyButtonClicked" }
-        MenuButton {
+        SettingsButton { key: "BottomTermsOfUseButton_Common"; handler: "OnTermOfUseButtonClicked" }
+        SettingsButton { key: "BottomPrivatePolicyButton_Common"; handler: "OnPrivatePolicyButtonClicked" }
+        SettingsButton {
             objectName: "offPersonalizeAdsButton"
             key: "OffPersonalizeAdsButton_PrivacyAndDataView"; handler: "OnOffPersonalizeAdsButtonClicked"
         }

@@ -8,14 +8,14 @@ SplitPopup {
 
         SwitchRow { iconName: "VolumeImage"; key: "VolumeSwitch_SettingsView"; switchName: "volumeSwitch" }
         SwitchRow { iconName: "VibrationImage"; key: "VibrationSwitch_SettingsView"; switchName: "vibrationSwitch" }
-        MenuButton { icon: "common/globe"; key: "LanguageButton_SettingsView"; handler: "OnLanguageButtonClicked" }
-        MenuButton {
+        SettingsButton { icon: "common/globe"; key: "LanguageButton_SettingsView"; handler: "OnLanguageButtonClicked" }
+        SettingsButton {
             icon: "common/user"; key: "AccountManagementButton_SettingsView"; handler: "OnProfileControlButtonClicked"
         }
-        MenuButton {
+        SettingsButton {
             icon: "common/shield"; key: "PrivacyAndDataButton_SettingsView"; handler: "OnPrivacyPolicyButtonClicked"
         }
-        MenuButton {
+        SettingsButton {
             objectName: "supportButton"
             icon: "common/mail"; key: "SupportButton_SettingsView"; handler: "OnSupportButtonClicked"
         }
