@@ -2,10 +2,11 @@
 
 #include "core/flow/GameManager.h"
 #include "core/flow/SavesController.h"
-#include "platform/Auth.h"
+#include "platform/CloudAuth.h"
 #include "services/accounts/FirebaseAuthenticationPlugin.h"
 #include "services/accounts/popups/ConnectView.h"
 #include "services/analytics/FirebaseAnalyticsPlugin.h"
+#include "services/cloud/FirebasePlugin.h"
 #include "shell/localization/LocalizationController.h"
 #include "shell/settings/SettingsView.h"
 #include "shell/views/ViewsManager.h"
@@ -16,8 +17,8 @@ namespace {
 constexpr int kProviderCount = 2;
 
 std::string PlayerName() {
-    const auto user = Auth::Instance->CurrentUser();
-    if (!user || user->IsAnonymous) return "Guest";
+    const CloudUser* user = FirebasePlugin::Instance->GetFirebaseAuth().CurrentUser();
+    if (!user || user->IsAnonymous()) return "Guest";
     const std::string& displayName = SavesController::playerSavesData.RegistrationDisplayName;
     if (!displayName.empty()) return displayName;
     return user->Email.empty() ? user->UserId : user->Email;

@@ -7,12 +7,13 @@
 #include "core/flow/SavesController.h"
 #include "devtools/TestModeView.h"
 #include "engine/Log.h"
-#include "platform/Auth.h"
+#include "platform/CloudAuth.h"
 #include "platform/Device.h"
 #include "platform/Haptics.h"
 #include "services/accounts/popups/ConnectView.h"
 #include "services/accounts/popups/DisconnectView.h"
 #include "services/analytics/FirebaseAnalyticsPlugin.h"
+#include "services/cloud/FirebasePlugin.h"
 #include "services/cloud/FirebaseRemoteConfigPlugin.h"
 #include "shell/language/SelectLanguageView.h"
 #include "shell/localization/LocalizationController.h"
@@ -73,8 +74,7 @@ void SettingsView::SaveSettings() { SavesController::SavePlayerData(false); }
 void SettingsView::OnLanguageButtonClicked() { Views().selectLanguageView->ShowView(LanguagePageShowFrom::Settings); }
 
 void SettingsView::OnProfileControlButtonClicked() {
-    const auto user = Auth::Instance->CurrentUser();
-    const bool isSignedIn = user && !user->IsAnonymous;
+    const bool isSignedIn = FirebasePlugin::Instance->GetFirebaseAuth().HasProviderAccount();
     if (isSignedIn)
         Views().disconnectView->ShowView();
     else
