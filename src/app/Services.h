@@ -2,9 +2,8 @@
 
 #include "core/flow/GameConfig.h"
 #include "core/flow/GameManager.h"
-#include "shell/localization/LocalizationController.h"
-#include "shell/sound/SoundManager.h"
 #include "events/gifts/GiftBoxController.h"
+#include "play/reports/OrvellUserReportPlugin.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/ApplovinMAXPlugin.h"
 #include "services/analytics/FirebaseAnalyticsPlugin.h"
@@ -12,6 +11,8 @@
 #include "services/marketing/TenjinPlugin.h"
 #include "services/marketing/TiktokPlugin.h"
 #include "services/messaging/FirebaseMessagingPlugin.h"
+#include "shell/localization/LocalizationController.h"
+#include "shell/sound/SoundManager.h"
 
 namespace lumarix {
 
@@ -30,6 +31,7 @@ struct Services {
 
     // Sound and notifications.
     SoundManager soundManager;
+    OrvellUserReportPlugin userReportPlugin;
 
     // Events and rewards.
     GiftBoxController giftBoxController;

@@ -22,6 +22,7 @@ private:
 
     Node& paidSkipPopup = Find("paidSkipPopup");
     Node& audioSkipPopup = Find("audioSkipPopup");
+    Label& labelName = Find("labelName");
     Label& skipPriceP = Find("skipPriceP");
     Label& adsButtonTextP = Find("adsButtonTextP");
 

@@ -10,8 +10,7 @@ class IssuesView final : public BlurPopup {
 public:
     IssuesView();
 
-    /// `wheelInfo` tells the pair on the rings.
-    void ShowView(std::string taskName, int index, std::string wheelInfo);
+    void ShowView(std::string levelTaskName, int levelIndex, std::string pairOnRings);
 
 private:
     void SelectReason(ProblemType reason);

@@ -26,9 +26,11 @@ private:
     void ShowLook(Outcome outcome);
     void ShowButtons(Outcome outcome);
     void ShowMascot(Outcome outcome);
-    void ShowGiftProgress(int stars, const GiftBox& box);
+    void CollectStars(bool isWin);
+    /// Gives the box that so many stars are filling.
+    GiftBox ShowGiftProgress(int stars);
     void UpdateProgressBar();
-    void OpenGiftBoxIfFilled(const GiftBox& box, StarHaul haul);
+    void OpenGiftBox(const GiftBox& box);
     void CloseView(Action onCompleteAction = {});
 
     void OnClickContinueButton();

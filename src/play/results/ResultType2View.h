@@ -4,13 +4,10 @@
 
 namespace lumarix {
 
-class EventLevel;
-
 /// The result of a category level, with the five marks of its series and the gift at their end.
 class ResultType2View final : public SeriesResultView {
 public:
     ResultType2View();
-    ~ResultType2View() override;
 
     void ShowView(int eventIndex, int countOfCorrectAnswers);
 
@@ -26,7 +23,8 @@ private:
 
     Image& giftImage = Find("giftImage");
     Node& eventLevelsBlockRect = Find("eventLevelsBlockRect");
-    std::vector<std::unique_ptr<EventLevel>> eventLevels;
+    const std::vector<Node*> eventLevels = FindAll("eventLevel");
+    const std::vector<Node*> completeImages = FindAll("completeImage");
 
     int currentEventIndex = 0;
     bool isWin = false;

@@ -18,7 +18,7 @@ private:
 
     void SetupView();
     void OnClickContinueButton();
-    void GoOnAfterWin() const;
+    void GoOnAfterWin(int eventId) const;
     void GoOnAfterLoss() const;
 
     Image& backgroundImage = Find("backgroundImage");
@@ -30,7 +30,6 @@ private:
     Rig& confettiAnimation = Find("confettiAnimation");
     const double progressY = progressBlockRect.Position().y;
 
-    int eventId = 0;
     int currentCalendarEventLevelIndex = 0;
     bool isWin = false;
 };

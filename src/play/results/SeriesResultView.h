@@ -4,6 +4,8 @@
 
 namespace lumarix {
 
+struct Color32;
+
 /// The result of a level that is one of a series, a category's or a calendar event's. It makes the entrance and the
 /// exit that both share.
 class SeriesResultView : public View {
@@ -21,15 +23,14 @@ protected:
 
     static void HidePrize(Node& prize);
     static Tween SpinInPrize(Node& prize, double scale);
-    /// The popups queued at start-up come before the first level that follows a result.
-    static void AfterQueuedPopups(Action startLevel);
+    static void DropOut(Node& block);
+    static Color ToColor(const Color32& color);
 
     Label& completeText = Find("completeText");
     Image& mainImage = Find("mainImage");
 
 private:
     Routine EnterRoutine();
-    void Exit();
 
     const double buttonRise;
     Label& titleText = Find("titleText");

@@ -14,17 +14,17 @@ constexpr double kFadeSeconds = 0.25;
 void InvitationPopup::Invite(double cardY) {
     Open();
     PlaySound(&SoundManager::standardPopupSound);
-    notNowButtonText.StopTweens();
-    notNowButtonText.SetAlpha(0);
+    lateText.StopTweens();
+    lateText.SetAlpha(0);
     mainPartTransform.StopTweens();
     mainPartTransform.SetY(kHiddenY);
-    mainPartTransform.TweenY(cardY, kSlideSeconds).Then([this] { notNowButtonText.TweenAlpha(1, kFadeSeconds); });
+    mainPartTransform.TweenY(cardY, kSlideSeconds).Then([this] { lateText.TweenAlpha(1, kFadeSeconds); });
 }
 
 Tween InvitationPopup::Withdraw() {
     container.interactable = false;
-    notNowButtonText.StopTweens();
-    notNowButtonText.TweenAlpha(0, kFadeSeconds);
+    lateText.StopTweens();
+    lateText.TweenAlpha(0, kFadeSeconds);
     mainPartTransform.StopTweens();
     return mainPartTransform.TweenY(kHiddenY, kSlideSeconds);
 }

@@ -7,8 +7,9 @@ namespace lumarix {
 /// A card that rises into view to offer something, with a way to decline that appears once it has arrived.
 class InvitationPopup : public BlurPopup {
 protected:
-    explicit InvitationPopup(std::string_view layout, Layer layer = Layer::Popup)
-        : BlurPopup(layout, Entrance::Fade, layer) {}
+    explicit InvitationPopup(std::string_view layout, Layer layer = Layer::Popup,
+                             std::string_view lateText = "notNowButtonText")
+        : BlurPopup(layout, Entrance::Fade, layer), lateText(Find(lateText)) {}
 
     void Invite(double cardY = 0);
     /// Sends the card back down; closing is up to the caller.
@@ -16,7 +17,7 @@ protected:
 
 private:
     Node& mainPartTransform = Find("mainPartTransform");
-    Node& notNowButtonText = Find("notNowButtonText");
+    Node& lateText;  ///< The caption that appears on arrival.
 };
 
 }  // namespace lumarix

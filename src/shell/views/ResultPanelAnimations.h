@@ -40,6 +40,13 @@ struct StarHaul {
     int earned = 0;
     int before = 0;  ///< Already in the box.
     int capacity = 1;
+
+    /// A replay fills the box only when it beats the stars its card had, and those had not filled it already.
+    bool FillsBox(int cardStarsBefore) const {
+        const int heldBefore = before + cardStarsBefore;
+        const bool wasFilled = heldBefore == capacity || heldBefore == capacity + 1;
+        return earned > cardStarsBefore && before + earned >= capacity && !wasFilled;
+    }
 };
 
 namespace Animations {

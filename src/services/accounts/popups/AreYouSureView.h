@@ -9,7 +9,7 @@ class AreYouSureView final : public ConfirmationPopup {
 public:
     AreYouSureView();
 
-    void ShowView() { SlideIn(); }
+    void ShowView() { Invite(); }
 
 private:
     void OnDoButtonClicked();

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "shell/views/Popup.h"
 
 namespace lumarix {

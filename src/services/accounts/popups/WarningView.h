@@ -16,6 +16,7 @@ private:
     void OnDoButtonClicked();
 
     Label& descriptionText = Find("descriptionText");
+    Label& doButtonText = Find("doButtonText");
     AuthorizationsPopupCalls currentCallType{};
 };
 

@@ -1,0 +1,8 @@
+import Lumarix
+
+TextButton {
+    size: "900x200"
+    colors: Theme.violet
+    icon: "common/ad"
+    fontSize: 66
+}
