@@ -2,6 +2,10 @@
 
 #include "core/flow/GameConfig.h"
 #include "core/flow/GameManager.h"
+#include "events/calendar/CalendarEventsController.h"
+#include "shell/localization/LocalizationController.h"
+#include "shell/notifications/NotificationsManager.h"
+#include "shell/sound/SoundManager.h"
 #include "events/gifts/GiftBoxController.h"
 #include "play/reports/OrvellUserReportPlugin.h"
 #include "services/ads/AdManager.h"
@@ -32,9 +36,11 @@ struct Services {
     // Sound and notifications.
     SoundManager soundManager;
     OrvellUserReportPlugin userReportPlugin;
+    NotificationsManager notificationsManager;
 
     // Events and rewards.
     GiftBoxController giftBoxController;
+    CalendarEventsController calendarEventsController;
 
     // The host and the flow, which loads the player record and starts the game on its first frame.
     GameConfig gameConfig;

@@ -18,18 +18,21 @@ public:
 private:
     /// A block that slides in from beyond the edge of the screen.
     struct Slider {
+        explicit Slider(Node& node);
+
         Node* node;
         Vec2 target;
     };
 
     void Reset();
+    void LandPicture();
     Routine EnterRoutine(Node* cardImage, Node* cardTitle);
     Routine LeaveRoutine();
 
     const std::vector<Slider> topBlocks;
     const Slider buttonsBlock;
     Node& mainImage;
-    const Vec2 mainImageRest;
+    Node& mainImageHome;
     Node& eventLevelsBlockRect;
     const std::vector<Node*> dots;
     Node& giftImage;

@@ -1,0 +1,7 @@
+import Lumarix
+
+SlidingPopup {
+    buttonKey: "ContinueText_Common"; handler: "OnContinueButtonClicked"
+
+    EnergyCelebration {}
+}
