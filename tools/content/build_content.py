@@ -4,7 +4,7 @@ import argparse
 import json
 import os
 import sys
-from dataclasses import dataclass
+from dataclasses import dataclass, replace
 from pathlib import Path
 
 import pictures
@@ -20,6 +20,7 @@ _CREDITS = "Credits.txt"
 # The folders that hold nothing but this tool's output, and so may be cleared of stale files.
 _CLOUD_FOLDERS = ("Tasks", "Content")
 _BUILT_IN_FOLDERS = ("Tasks", "LevelsSchemes", "Art/flags", "Art/categories")
+_BADGE_STATES = {"": pictures.badge, "Inactive": pictures.locked_badge, "Complete": pictures.complete_badge}
 
 
 @dataclass
@@ -94,7 +95,11 @@ def _common_files(facts):
 
 
 def _art_files(facts):
-    files = {f"Art/categories/{number}.png": category.badge for number, category in enumerate(facts.categories, 1)}
+    files = {
+        f"Art/categories/{number}{state}.png": replace(category.badge, render=render)
+        for number, category in enumerate(facts.categories, 1)
+        for state, render in _BADGE_STATES.items()
+    }
     for line in read_lines(facts.folder / "media" / "flags.txt"):
         emoji, names = line.columns(2)
         files |= {f"Art/flags/{name}.png": Medium(pictures.sprite, emoji, ".png", line) for name in names.split()}

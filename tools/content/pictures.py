@@ -15,6 +15,7 @@ _TILE = 384
 _BADGE = 512
 _OVERSAMPLING = 3
 _INK = "#15123A"
+_GOLD_HUE = "46"
 # (centre x, centre y, size) in shares of the tile, for one to three emoji inside its circle.
 _ARRANGEMENTS = {
     1: [(0.5, 0.5, 0.68)],
@@ -150,3 +151,17 @@ def badge(recipe, path):
     for sequence, place in zip(sequences, _BADGE_ARRANGEMENT):
         _place(image, sequence, *place)
     image.save(path, "PNG")
+
+
+def locked_badge(recipe, path):
+    """The badge in the dusk of the sky."""
+    badge(recipe, path)
+    image = Image.open(path).convert("RGBA")
+    dusk = ImageOps.colorize(image.convert("L"), "#1B1558", "#A9A2E6").convert("RGBA")
+    dusk.putalpha(image.getchannel("A"))
+    Image.blend(dusk, image, 0.15).save(path, "PNG")
+
+
+def complete_badge(recipe, path):
+    """The badge on a disc of gold."""
+    badge(" ".join([_GOLD_HUE, *recipe.split()[1:]]), path)

@@ -6,5 +6,5 @@ ChunkyButton {
 
     size: "940x220"
 
-    Caption { id: label; anchor: Node.Fill; size: "-80x-24"; fontSize: 76; rich: true }
+    Caption { id: label; anchor: Node.Fill; size: "-80x-24"; fontSize: 76; rich: true; sprites: "inline" }
 }
