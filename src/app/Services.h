@@ -3,9 +3,6 @@
 #include "core/flow/GameConfig.h"
 #include "core/flow/GameManager.h"
 #include "events/calendar/CalendarEventsController.h"
-#include "shell/localization/LocalizationController.h"
-#include "shell/notifications/NotificationsManager.h"
-#include "shell/sound/SoundManager.h"
 #include "events/gifts/GiftBoxController.h"
 #include "play/reports/OrvellUserReportPlugin.h"
 #include "services/ads/AdManager.h"
@@ -16,6 +13,7 @@
 #include "services/marketing/TiktokPlugin.h"
 #include "services/messaging/FirebaseMessagingPlugin.h"
 #include "shell/localization/LocalizationController.h"
+#include "shell/notifications/NotificationsManager.h"
 #include "shell/sound/SoundManager.h"
 
 namespace lumarix {
