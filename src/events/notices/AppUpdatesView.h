@@ -1,11 +1,11 @@
 #pragma once
 
-#include "shell/views/Popup.h"
+#include "shell/views/InvitationPopup.h"
 
 namespace lumarix {
 
 /// Says at start-up that a newer build is in the store.
-class AppUpdatesView final : public BlurPopup {
+class AppUpdatesView final : public InvitationPopup {
 public:
     AppUpdatesView();
 
@@ -16,8 +16,6 @@ private:
     void OnCloseButtonClicked();
     void OnDoButtonClicked();
 
-    Node& mainPart = Find("mainPart");
-    Label& notNowText = Find("notNowText");
 };
 
 }  // namespace lumarix

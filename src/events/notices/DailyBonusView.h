@@ -1,11 +1,11 @@
 #pragma once
 
-#include "shell/views/Popup.h"
+#include "shell/views/SlidingPopup.h"
 
 namespace lumarix {
 
 /// Announces the day's extra hints, which have been granted already.
-class DailyBonusView final : public BlurPopup {
+class DailyBonusView final : public SlidingPopup {
 public:
     DailyBonusView();
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "shell/views/Popup.h"
+#include "shell/views/SlidingPopup.h"
 
 namespace lumarix {
 
 enum class RewardReceivedViewRewardType { Coin, Hint, Energy };
 
 /// Shows what a reward link has paid.
-class RewardRecievedView final : public BlurPopup {
+class RewardRecievedView final : public SlidingPopup {
 public:
     RewardRecievedView();
 
@@ -15,6 +15,12 @@ public:
 
 private:
     void OnTakeButtonClicked();
+
+    Image& rewardImage = Find("rewardImage");
+    Label& amountText = Find("amountText");
+    Rig& characterAnimation = Find("characterAnimation");
+    Rig& lightningAnimation = Find("lightningAnimation");
+    RewardReceivedViewRewardType currentRewardType = RewardReceivedViewRewardType::Coin;
 };
 
 }  // namespace lumarix

@@ -22,7 +22,7 @@ private:
     Label& coinsLabel = Find("coinsLabel");
     Node& smallBlock = Find("smallBlock");
     Node& bigBlock = Find("bigBlock");
-    FreeCoinsOffer offer{Find("offerSlot"), "ShopView"};
+    FreeCoinsOffer offer;
     Action OnCloseAction;
 };
 

@@ -32,13 +32,16 @@ private:
     void OnCloseButtonClicked();
     void OnSpinButtonClicked();
 
+    /// From the tap until the prize has been shown.
+    bool IsRotating() const { return rotation.IsRunning(); }
     int GetRandomSegment() const;
     Routine SpinWheel(int segment);
-    void GetReward(int segment);
+    void GetReward(const Revard& revard);
     void CountSpin();
     void AfterSpinAction();
     void PlayBurnSoundAndShowNewRewardAmount(int segment);
     void ResetRewards();
+    void Rest();
 
     void SetUpTopBlockCounts();
     void SetSpinButtonAndCounter();
@@ -61,7 +64,6 @@ private:
     WheelPrizes prizes;
     int spinsDone = 0;
     bool doneFirstSpin = false;  ///< Since the wheel was opened, so closing it would forfeit grown prizes.
-    bool isRotating = false;     ///< Until the prize has been shown.
     RoutineHandle rotation;
 };
 

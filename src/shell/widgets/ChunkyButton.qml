@@ -3,6 +3,7 @@ import Lumarix
 // A glossy button with a lip. What is put inside lies on its face.
 Button {
     property alias colors: plate.colors
+    property alias looks: plate.looks
     property alias radius: plate.radius
     property alias plateName: plate.objectName
     default property alias content: face.data

@@ -1,0 +1,8 @@
+import Lumarix
+
+InvitationPopup {
+    titleKey: "Title_AppUpdatesView"; descriptionKey: "Description_AppUpdatesView"; buttonKey: "DoButton_AppUpdatesView"
+    handler: "OnDoButtonClicked"; notNowHandler: "OnCloseButtonClicked"
+
+    Rig { at: "0,660"; size: "1000x900"; rig: "launch"; loops: "Loop" }
+}
