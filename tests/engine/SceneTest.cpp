@@ -1,0 +1,139 @@
+#include <gmock/gmock.h>
+
+#include "engine/Engine.h"
+#include "engine/Resources.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/PointerRouter.h"
+#include "engine/scene/RigData.h"
+#include "engine/scene/TextBlock.h"
+
+namespace lumarix {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+struct Scene : testing::Test {
+    Scene() {
+        canvas.setProperty("anchor", Node::BottomLeft);
+        canvas.SetSize(kCanvasSize);
+    }
+
+    static void Put(Node& node, Node& parent, Vec2 size, Node::Anchor anchor = Node::Centre) {
+        node.setProperty("anchor", anchor);
+        node.SetParent(parent);
+        node.SetSize(size);
+    }
+
+    void Swipe(Vec2 from, Vec2 to) {
+        pointer.Press({from, from});
+        for (const double t : {0.25, 0.5, 0.75, 1.0}) {
+            pointer.Move({Lerp(from, to, t), Lerp(from, to, t)});
+            engine.Step();
+        }
+        pointer.Release({to, to});
+    }
+
+    static constexpr Vec2 kMiddle{720, 1440};
+    Engine engine{Instant{}, 1};
+    Node canvas;
+    PointerRouter pointer{canvas};
+};
+
+TEST_F(Scene, ItemsArePlacedByAnchorWithYUpwardsAndAnglesCounterClockwise) {
+    Node corner, dot;
+    Put(corner, canvas, {200, 100}, Node::TopRight);
+    corner.SetPosition({-80, -105});
+    EXPECT_EQ(corner.WorldCentre(), (Vec2{1260, 2725}));
+
+    Put(dot, corner, {10, 10}, Node::TopRight);
+    dot.SetPosition({100, 0});
+    corner.SetAngle(90);
+    EXPECT_EQ(dot.WorldPosition(), (Vec2{1360, 2875}));
+}
+
+TEST_F(Scene, AGroupSwallowsOrPassesTapsAndADragScrollsInsteadOfTapping) {
+    ScrollView list;
+    Node content;
+    Button button;
+    CanvasGroup cover;
+    Put(list, canvas, {1000, 1000});
+    Put(content, list, {1000, 3000});
+    Put(button, content, {40, 40});
+    Put(cover, canvas, kCanvasSize);
+    cover.setProperty("blocks", true);
+    int taps = 0;
+    button.Bind("List", [&](int) { ++taps; });
+
+    Swipe(kMiddle, kMiddle);
+    EXPECT_EQ(taps, 0);
+    cover.blocksRaycasts = false;
+    Swipe(kMiddle + Vec2{65, 0}, kMiddle + Vec2{65, 0});
+    EXPECT_EQ(taps, 1) << "a small button catches fingers around it";
+
+    Swipe(kMiddle, kMiddle + Vec2{0, 600});
+    engine.Wait(3);
+    EXPECT_EQ(taps, 1);
+    EXPECT_NEAR(list.Offset(), list.MaxOffset(), 1e-6) << "a flick coasts to the end and rests there";
+}
+
+TEST_F(Scene, PathsAndShakesEndExactlyInPlace) {
+    Node rocket;
+    Put(rocket, canvas, {10, 10});
+    rocket.TweenPath({{900, 1800}, {400, 2000}, {400, 2200}}, 1, 0.2);
+    engine.Wait(1);
+    EXPECT_NEAR((rocket.WorldPosition() - Vec2{400, 2200}).Length(), 0, 1e-6);
+
+    rocket.Shake(0.5, 50, 10, 20);
+    engine.Wait(0.1);
+    EXPECT_GT((rocket.WorldPosition() - Vec2{400, 2200}).Length(), 10);
+    rocket.StopTweens();
+    EXPECT_NEAR((rocket.WorldPosition() - Vec2{400, 2200}).Length(), 0, 1e-6);
+}
+
+TEST_F(Scene, WhatALayoutLacksFailsByName) {
+    Component button("TextButton", canvas);
+    const auto failsNaming = [](const char* name) { return ThrowsMessage<std::runtime_error>(HasSubstr(name)); };
+    EXPECT_THAT([&] { button.Find("noSuchItem"); }, failsNaming("noSuchItem"));
+    EXPECT_THAT([&] { button.Handle("OnNothing", [] {}); }, failsNaming("OnNothing"));
+    button.Root().setProperty("handler", "OnForgotten");
+    EXPECT_THAT([&] { button.CheckHandlers(); }, failsNaming("OnForgotten"));
+}
+
+TEST_F(Scene, ARigPlaysItsQueueAndReportsEachEnd) {
+    const Component mascot("Mascot", canvas);
+    Rig& rig = Component::Found{mascot.Root()};
+    std::vector<std::string> ended;
+    rig.Completed.Subscribe(rig, [&](const std::string& clip) { ended.push_back(clip); });
+    rig.Play("wave");
+    rig.QueueLoop("idle");
+    engine.Wait(rig.LengthOf("wave") + 2 * rig.LengthOf("idle") + 0.1);
+    EXPECT_THAT(ended, testing::ElementsAre("wave", "idle", "idle"));
+    EXPECT_THROW(rig.Play("moonwalk"), std::runtime_error);
+}
+
+TEST(Rigs, EveryShippedRigLoads) {
+    for (const auto& folder : std::filesystem::directory_iterator(Resources::Folder() / "assets/Rigs"))
+        EXPECT_FALSE(RigData::Load(folder.path().filename()).clips.empty()) << folder;
+}
+
+TEST(Text, WrapsAndShrinksButNeverBelowTheSmallestFont) {
+    const TextStyle style{{"Open Sans"}, QFont::Bold, 60};
+    const auto block = [&](const char* text) { return TextBlock(Markup::Plain(text), style, {220, 160}); };
+    EXPECT_EQ(block("Peru").FontSize(), 60);
+    EXPECT_LT(block("New Zealand").FontSize(), 60);
+    EXPECT_TRUE(block("Antananarivo").Fits());
+    EXPECT_FALSE(block("Donaudampfschifffahrtsgesellschaft").Fits());
+    EXPECT_EQ(block("Donaudampfschifffahrtsgesellschaft").FontSize(), TextBlock::kSmallestFont);
+}
+
+TEST(Text, MarkupKnowsItsOwnTagsOnly) {
+    const Markup markup = Markup::Parse(R"(See <color=#90C1FA><u><link="https://a.example/x">terms</link></u></color> <i5>)");
+    EXPECT_EQ(markup.text, "See terms <i5>");
+    ASSERT_EQ(markup.links.size(), 1U);
+    EXPECT_EQ(markup.links[0].name, "https://a.example/x");
+    EXPECT_EQ(markup.text.mid(markup.links[0].start, markup.links[0].length), "terms");
+}
+
+}  // namespace
+}  // namespace lumarix

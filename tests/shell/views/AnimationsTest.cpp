@@ -1,0 +1,80 @@
+#include "shell/views/Animations.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/Engine.h"
+
+namespace lumarix {
+namespace {
+
+using namespace Animations;
+
+struct Recipes : testing::Test {
+    double SecondsUntilDone() {
+        int frames = 0;
+        for (; !std::exchange(isDone, false) && frames < 600; ++frames) engine.Step();
+        return frames * kFixedStep;
+    }
+
+    Engine engine{Instant{}, 1};
+    CanvasGroup container;
+    Node frame, left, right;
+    bool isDone = false;
+    const Action done = [this] { isDone = true; };
+};
+
+TEST_F(Recipes, AViewTakesTapsOnlyBetweenItsShowAndItsClose) {
+    struct Case {
+        Action show;
+        double showSeconds;
+        Action close;
+        double closeSeconds;
+        bool staysActive;
+    };
+    const Case cases[] = {
+        {[&] { ShowViewAnimation(container, {}, done, 2.2, 0); }, 2.2, [&] { CloseViewAnimation(container, {}, done, 0.2); }, 0.6, true},
+        {[&] { ShowViewPopupAnimation(left, right, container, frame, {}, done, 0.4); }, 0.4,
+         [&] { CloseViewPopupAnimation(left, right, container, frame, {}, done, 0); }, 0.4, false},
+        {[&] { ShowViewPopupAnimationWithBlur(container, frame, {}, done, true, 3.6); }, 3.6,
+         [&] { CloseViewPopupAnimationWithBlur(container, frame, {}, done, true, false, 0.4); }, 0.8, false},
+        {[&] { ShowViewPopupAnimationWithBlur(container, frame, {}, done, false, 0.5); }, 0.5,
+         [&] { CloseViewPopupAnimationWithBlur(container, frame, {}, done, false, true, 0); }, 0.4, true},
+    };
+    for (const Case& each : cases) {
+        each.show();
+        EXPECT_TRUE(container.IsActive() && container.blocksRaycasts && !container.interactable);
+        EXPECT_NEAR(SecondsUntilDone(), each.showSeconds, 1e-9);
+        EXPECT_TRUE(container.interactable && container.Alpha() == 1 && frame.Position() == Vec2{});
+
+        each.close();
+        EXPECT_FALSE(container.interactable);
+        EXPECT_NEAR(SecondsUntilDone(), each.closeSeconds, 1e-9);
+        EXPECT_TRUE(container.Alpha() == 0 && !container.blocksRaycasts);
+        EXPECT_EQ(container.IsActive(), each.staysActive);
+    }
+}
+
+TEST_F(Recipes, AViewShownAgainWhileItFadesOutStaysOpen) {
+    CloseViewAnimation(container, {}, {}, 0);
+    engine.Wait(0.2);
+    ShowViewAnimationSimple(container);
+    engine.Wait(1);
+    EXPECT_EQ(container.Alpha(), 1);
+}
+
+TEST_F(Recipes, ACrossFadeEndsOnTheLastSpriteAskedFor) {
+    const Sprite coin = Sprite::Art("common/coin");
+    Image main, helper;
+    main.SetSprite(coin);
+    helper.SetActive(false);
+    SmoothSpriteWithColorChangeAnim(main, helper, Sprite::Art("common/star"), kBlack, 0.25);
+    engine.Wait(0.1);
+    SmoothSpriteWithColorChangeAnim(main, helper, coin, kWhite, 0.25);
+    engine.Wait(0.25);
+    EXPECT_EQ(main.GetSprite(), coin);
+    EXPECT_EQ(main.GetColor(), kWhite);
+    EXPECT_FALSE(helper.IsActive());
+}
+
+}  // namespace
+}  // namespace lumarix
