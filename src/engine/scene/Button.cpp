@@ -26,8 +26,16 @@ void Button::OnPointerDown(const PointerEvent&) {
 
 void Button::OnPointerUp(const PointerEvent&, bool isStillOver) {
     DipTo(1);
+    if (!isStillOver) return;
+    if (detour)
+        Invoke(detour);
+    else
+        Click();
+}
+
+void Button::Click() const {
     // A copy, since a handler may destroy the component its button belongs to.
-    if (const auto action = onClick; action && isStillOver) action(argument);
+    if (const auto action = onClick) action(argument);
 }
 
 double Button::ShownAlpha() const { return Alpha() * (dims && !interactable ? kDimmedAlpha : 1); }

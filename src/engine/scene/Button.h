@@ -22,7 +22,14 @@ public:
     bool interactable = true;
     int argument = -1;
 
+    /// While set, a tap runs this in place of the handler.
+    Action detour;
+
     std::string Handler() const { return handler.toStdString(); }
+    /// For a button whose job changes. Its component then binds the new handler.
+    void SetHandler(std::string_view name) { handler = QString::fromUtf8(name); }
+    /// Runs the handler, whatever the detour.
+    void Click() const;
     void Bind(std::string_view component, std::function<void(int)> onClick);
     bool IsBound() const { return onClick != nullptr; }
     /// As in "LevelIcon.Click:3".

@@ -9,13 +9,16 @@ namespace lumarix {
 class AnswersProgress {
 public:
     explicit AnswersProgress(const Component& view)
-        : answersProgressBarAnimation(view.Find("answersProgressBarAnimation")), amount(view.Find("progressAmount")) {}
+        : block(view.Find("progressBlock")),
+          answersProgressBarAnimation(view.Find("answersProgressBarAnimation")),
+          amount(view.Find("progressAmount")) {}
 
     /// Shows the count as it stands when `isStart`, and as the step just taken otherwise.
     void OnAnswersAnimation(int count, bool isStart);
     void Hide();
 
 private:
+    Node& block;
     Rig& answersProgressBarAnimation;
     Label& amount;
 };

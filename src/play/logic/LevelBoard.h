@@ -44,7 +44,13 @@ public:
 
 private:
     void OnInnerCarouselItemSelected();
+    void OnOuterCarouselItemSelected();
     void ForgetWrongAnswersShown();
+    std::vector<CarouselItem*> RefusedAnswersNotShown() const;
+    const QuestionItem* PairOf(const std::string& title) const;
+    /// Several titles may share an answer.
+    CarouselItem* OpenTitleOf(const std::string& answer) const;
+    bool IsBothVariantsGuessed() const { return Title().IsRight() && Answer().IsRight(); }
     bool IsLastActiveInnerCarousel() const;
     bool IsReady() const { return innerCarousel.CurrentItem && outerCarousel.CurrentItem; }
     CarouselItem& Title() const { return *innerCarousel.CurrentItem; }

@@ -20,7 +20,6 @@ class GameView;
 class LevelLogicView : public Component {
 public:
     virtual void Construct();
-    void OnLocalizationChanged() { TranslateLabels(); }
 
     void SetupLogic(const Task& task, const TaskInfo& taskInfo, const CardModelData& cardModel);
     void ShowLevelView();
@@ -50,6 +49,8 @@ public:
     Event<> OnLevelLeft;
 
 protected:
+    static constexpr double kShortFinishDelay = 0.7;
+
     struct Skin {
         CellSkin cells;
         Sprite question;
@@ -85,7 +86,7 @@ protected:
     bool isSandbox = false;          ///< A replay of a level whose every pair is on its card.
     int amountOfCorrectAnswers = 0;  ///< When the level ended.
     /// Owns what must not happen once the next level has been set up.
-    std::optional<Owner> level;
+    std::optional<Owner> level{std::in_place};
 
 private:
     /// A level is solved in the moment between its last pair and its end.
@@ -101,6 +102,14 @@ private:
     void EndLevel();
     void StopPlaying();
     void Hide();
+
+    Image& questionImage = Find("questionBlockRect");
+    Label& questionTXT = Find("questionTXT");
+    Image& answerButtonImage = Find("answerButtonImage");
+    Image& answerButtonHelperImage = Find("answerButtonHelperImage");
+    Image& stickImage = Find("stickImage");
+    Image& stickHelperImage = Find("stickHelperImage");
+    Node& skipButtonCoinsImage = Find("skipButtonCoinsImage");
 
     const double finishDelay;
     Phase phase = Phase::Over;

@@ -21,6 +21,8 @@ protected:
 private:
     void ReduceHealth() final;
     void UIUpdateHealthCounter();
+
+    Rig& heart = Find("heart");
 };
 
 }  // namespace lumarix

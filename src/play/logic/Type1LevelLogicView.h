@@ -32,7 +32,7 @@ private:
     void PrepareHealth();
     void PlaceEnergy();
     void CollectEnergy(CarouselItem& cell);
-    void SaveRounds(const std::vector<int>& indexesOfCorrectAnswers, bool isSkipped);
+    void SaveRounds(const std::vector<int>& indexesOfCorrectAnswers);
     void OnGameSkipped(const std::vector<int>& indexesOfCorrectAnswers);
     /// Runs `next`, after the store review prompt on the one level that asks for it.
     void AskForReviewThen(bool isDeserved, Action next) const;

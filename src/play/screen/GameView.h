@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 
 #include "core/model/LevelType.h"
@@ -53,7 +54,9 @@ public:
     LevelType currentLevelType = LevelType::Type1;
 
 private:
+    std::array<LevelLogicView*, 3> Logics() const;
     void SetBackground(LevelType levelType, bool isPro);
+    void SetBackgroundAtOnce(const Sprite& sprite);
     const Sprite& DrawBackground();
     void SetupMainLevel(const Task& task);
     void CheckTutorial(const TaskInfo& taskInfo);

@@ -1,0 +1,5 @@
+import Lumarix
+
+LevelPanel {
+    LivesCounter {}
+}

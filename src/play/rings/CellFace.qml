@@ -1,0 +1,17 @@
+import Lumarix
+
+Image {
+    objectName: "disc"
+    anchor: Node.Fill
+
+    Label {
+        objectName: "description"; anchor: Node.Fill; at: "0,4"; size: "-26x-72"
+        families: Theme.families; weight: 700
+    }
+    Image {
+        objectName: "mask"; anchor: Node.Fill; size: "-4x-4"; active: false
+
+        Image { objectName: "underMaskImage"; anchor: Node.Fill; size: "-12x-12"; fit: Image.Cover; round: true }
+    }
+    Image { objectName: "border"; anchor: Node.Fill; active: false }
+}
