@@ -9,6 +9,7 @@
 #include "core/flow/SavesController.h"
 #include "core/model/Saturating.h"
 #include "core/model/StoredDate.h"
+#include "devtools/TestModeView.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -93,6 +94,8 @@ void BuildGame() {
 
     // A developer's play would spoil the statistics, so a test device starts with analytics switched off.
     GameConfig::Instance->GetAndroidAdvertiserId();
+    if (game.IsTestDevice() && SavesController::playerSavesData.AnalyticsDebug == 0)
+        views.testModeView->OnClickAnalyticsButton();
 }
 
 void TryToShowPrivacyPolicyAgreeingView() {
@@ -170,6 +173,8 @@ Routine StartUpSequence::StartUpLoadingRoutine(bool isRestart) {
     stopwatch.Start();
     views.loadingView->ShowView(LoadingViewType::SimpleWithAdviceBlock, false);
     co_await views.CreateViewsRoutine();
+    views.testModeView->DOTestSchemeAction();
+    views.testModeView->DOTestModeAction();
 
     co_await StartServices(isRestart);
     BuildGame();

@@ -1,0 +1,107 @@
+#include <climits>
+
+#include "core/flow/GameManager.h"
+#include "core/flow/SavesController.h"
+#include "core/model/SPlayerPrefs.h"
+#include "core/model/SaveSystem.h"
+#include "journeys/Journey.h"
+#include "platform/Preferences.h"
+
+namespace lumarix {
+namespace {
+
+using testing::Contains;
+using testing::StartsWith;
+
+class Saves : public Journey {
+protected:
+    static int StoredCoins() { return SaveSystem::LoadPlayer().value().Coins; }
+    static std::string EntryName() { return SPlayerPrefs::Md5(SaveSystem::savesKey); }
+
+    /// Leaves a deferred save enciphered on the worker, but not yet in the store.
+    void BeginDeferredWrite() {
+        const std::int64_t before = Record().Timestamp;
+        SavesController::AddCoins(1);
+        ASSERT_TRUE(player->WaitUntil([before] { return Record().Timestamp != before; }));
+        ASSERT_NE(StoredCoins(), Record().Coins);
+    }
+};
+
+TEST_F(Saves, TheChangesOfHalfASecondMakeOneWrite) {
+    StartOnMap(RecordAfter(4));
+    const int coins = StoredCoins();
+    for (int frame = 0; frame < 28; ++frame) {
+        SavesController::AddCoins(1);
+        player->Wait(kFixedStep);
+    }
+    EXPECT_EQ(StoredCoins(), coins);
+    player->Wait(0.1);
+    EXPECT_EQ(StoredCoins(), coins + 28);
+}
+
+TEST_F(Saves, AWriteOnItsWayUndoesNeitherANewerSaveNorADeletion) {
+    StartOnMap(RecordAfter(4));
+    BeginDeferredWrite();
+    Record().Coins = 500;
+    SavesController::SavePlayerData(true);
+    player->Wait(1);
+    EXPECT_EQ(StoredCoins(), 500);
+
+    BeginDeferredWrite();
+    SavesController::AddCoins(1);
+    SavesController::DeletePlayerData();
+    player->Wait(1);
+    EXPECT_FALSE(SPlayerPrefs::HasKey(SaveSystem::savesKey));
+}
+
+TEST_F(Saves, APendingChangeSurvivesARestartAndAQuit) {
+    StartOnMap(RecordAfter(4));
+    SavesController::AddHints(10);
+    GameManager::Instance->RestartApp();
+    WaitUntilLoaded();
+    SavesController::AddHints(100);
+    Launch();
+    EXPECT_EQ(Record().Hints, 113);
+}
+
+TEST_F(Saves, AnUnreadableRecordIsKeptAsideBeforeAFreshOneReplacesIt) {
+    for (const auto& [text, suffix] : {std::pair{"{\"Coins\": 9", ".unreadable"}, {"null", ".unreadable2"}}) {
+        options.record = text;
+        Launch();
+        EXPECT_THAT(player->Errors(), Contains(StartsWith("Can't deserialize saves: ")));
+        EXPECT_EQ(SPlayerPrefs::Decrypt(Preferences::Instance->Get(EntryName() + suffix).value()), text);
+        EXPECT_EQ(SaveSystem::LoadPlayer()->Timestamp, -1);
+    }
+
+    Preferences::Instance->Set(EntryName(), "not Base64!");
+    EXPECT_FALSE(SaveSystem::LoadPlayer());
+    EXPECT_THAT(player->Errors(), Contains(StartsWith("GetString decrypt error: ")));
+    EXPECT_EQ(Preferences::Instance->Get(EntryName() + ".unreadable3"), "not Base64!");
+}
+
+TEST_F(Saves, TheEntryIsNamedAfterSaltAndDeviceAndAnOldRecordInItIsMigrated) {
+    Configure(R"({"saves": {"salt": "abcdefghijklmnopqrstuvwx"}, "device": {"id": "phone-1"}})");
+    options.record = R"({"SavesVersion": 27, "Coins": 70})";
+    Start();
+    EXPECT_TRUE(Preferences::Instance->Get("21d635c8baace9c4b43d14df15efe56e")) << "the MD5 of key, salt and device id";
+    const PlayerSavesData stored = SaveSystem::LoadPlayer().value();
+    EXPECT_EQ(std::tie(stored.SavesVersion, stored.Coins, stored.Energy), std::tuple(31, 70, 10));
+}
+
+TEST_F(Saves, AmountsNeitherGoNegativeNorOverflow) {
+    StartOnMap(RecordAfter(4));
+    SavesController::RemoveCoins(25, RewardType::hint);
+    EXPECT_EQ(Record().Coins, 0);
+    EXPECT_THAT(Sent("analytics"), Contains("coin_spend"));
+
+    SavesController::AddHints(INT_MAX);
+    SavesController::SetPremiumHints(5);
+    EXPECT_EQ(GameManager::Instance->GetCountOfHints(), INT_MAX);
+
+    SavesController::AddExtraHearts(2);
+    SavesController::AddExtraHearts(-3);
+    EXPECT_EQ(Record().ExtraHearts, 2);
+}
+
+}  // namespace
+}  // namespace lumarix

@@ -1,0 +1,105 @@
+// The road from a tap to a level on the screen, and from its result to the next.
+#include "core/flow/GameManager.h"
+#include "engine/Files.h"
+#include "journeys/Journey.h"
+#include "services/content/LevelCache.h"
+
+namespace lumarix {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+constexpr std::string_view kLevelWithoutPairs = R"({"type": "Text", "questionItemArray": []})";
+
+class LevelStart : public Journey {
+protected:
+    static const TaskInfo& Level(int index) { return GameManager::Instance->CurrentTaskInfos.at(index); }
+    static std::filesystem::path CachedFile(int index) {
+        return LevelCache::GetPathToTaskInPersistentDataPath(Level(index).TaskId, "EN");
+    }
+
+    void TapLevel(int index) {
+        player->TapWhenReady(fmt::format("LevelIcon.Click:{0}", index));
+        player->Wait(3);
+    }
+
+    void WinAndContinue() {
+        GameManager::Instance->OnSpinWheelShownAtStart = {};  // or the first result would bring out the wheel
+        Answer(kRoundsPerLevel);
+        player->TapWhenReady("ResultType1View.OnClickContinueButton");
+    }
+};
+
+TEST_F(LevelStart, TheNextFiveLevelsAreFetchedAheadAndTheSixthNeedsTheNetwork) {
+    StartOnMap(RecordAfter(10));
+    for (int index = 10; index <= 16; ++index)
+        EXPECT_EQ(std::filesystem::exists(CachedFile(index)), index < 16) << index;
+
+    player->SetNetwork(false);
+    TapLevel(8);
+    WaitFor("MessageView");
+    player->TapWhenReady("MessageView.OnClickCloseButton");
+    WaitForClosed("MessageView");
+    EXPECT_FALSE(player->Sees("GameView"));
+
+    player->SetNetwork(true);
+    TapLevel(8);
+    EXPECT_TRUE(player->Sees("GameView"));
+    EXPECT_FALSE(player->Sees("LoadingView"));
+}
+
+TEST_F(LevelStart, AnUnplayableFileStartsNothingUntilItIsListedAsBroken) {
+    StartOnMap(RecordAfter(10));
+    const auto spoilAndTap = [this] {
+        ASSERT_TRUE(WriteFile(CachedFile(10), kLevelWithoutPairs));
+        TapLevel(10);
+    };
+    spoilAndTap();
+    EXPECT_FALSE(player->Sees("GameView"));
+    EXPECT_THAT(player->Errors(), Contains(HasSubstr("cannot be played")));
+
+    player->SetRemote("Orvell_BrokenQuestions", "1," + Level(10).TaskId);
+    player->Jump(std::chrono::hours(13));  // the configuration is not fetched more often
+    StartOnMap(Record());
+    EXPECT_NE(ReadFile(CachedFile(10)), kLevelWithoutPairs);
+
+    spoilAndTap();
+    EXPECT_EQ(ReadFile(CachedFile(10)), kLevelWithoutPairs) << "a level is refreshed once for each launch";
+}
+
+TEST_F(LevelStart, TheTenthWinIsAMilestone) {
+    Give(RecordAfter(9));
+    Start();
+    player->TakeOutbox();
+    WinAndContinue();
+    player->Wait(10);
+    const auto sent = player->TakeOutbox();
+    EXPECT_EQ(std::ranges::count(sent, "level_achieved_10", &OutboxEntry::name), 3);
+    EXPECT_EQ(GameManager::Instance->countOfAllStars, 30);
+    EXPECT_TRUE(player->Sees("GameView"));
+}
+
+TEST_F(LevelStart, TheCardThatUnlocksTheEventsBringsTheirNoticeInPlaceOfALevel) {
+    Give(RecordAfter(39));
+    Start();
+    WinAndContinue();
+    WaitFor("EventUnlockView");
+    player->Wait(3);
+    EXPECT_FALSE(player->Sees("GameView"));
+}
+
+TEST_F(LevelStart, AfterTheLastLevelComesAMessage) {
+    const PlayerSavesData record = RecordAfter(2);
+    Give(record);
+    Launch();
+    player->SetRemote(
+        "Orvell_LevelsScheme_EN_US",
+        fmt::format(R"({{"levelsSchemeVersion": "short", "taskNameArray": ["{0}"]}})", record.Cards.begin()->first));
+    WaitFor("MessageView");
+    EXPECT_THAT(Sent("analytics"), Contains("all_level_achievement"));
+    EXPECT_EQ(Record().LevelsSchemeVersionAtFirstStart, "short");
+}
+
+}  // namespace
+}  // namespace lumarix
