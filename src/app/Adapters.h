@@ -1,17 +1,20 @@
 #pragma once
 
 #include "app/GameOptions.h"
-#include "platform/desktop/DesktopDevice.h"
-#include "platform/desktop/DesktopHaptics.h"
-#include "platform/desktop/DesktopNotifications.h"
-#include "platform/desktop/FilePreferences.h"
-#include "platform/desktop/MixerOutput.h"
 #include "platform/cloud/CloudAnalytics.h"
 #include "platform/cloud/CloudAttribution.h"
 #include "platform/cloud/CloudConversions.h"
 #include "platform/cloud/CloudPush.h"
 #include "platform/cloud/EventUplink.h"
+#include "platform/cloud/Network.h"
+#include "platform/cloud/RestBackend.h"
+#include "platform/desktop/AccountPicker.h"
+#include "platform/desktop/DesktopDevice.h"
+#include "platform/desktop/DesktopHaptics.h"
+#include "platform/desktop/DesktopNotifications.h"
+#include "platform/desktop/FilePreferences.h"
 #include "platform/desktop/HouseAds.h"
+#include "platform/desktop/MixerOutput.h"
 
 namespace lumarix {
 
@@ -30,6 +33,9 @@ struct Adapters {
     DesktopNotifications notifications{options.IsAttended()};
 
     // The network and the cloud.
+    Network network{options.CloudFolder(), options.IsAttended()};
+    RestBackend backend{};
+    AccountPicker accountPicker{};
 
     // Marketing, messages and advertisements.
     EventUplink uplink{};

@@ -5,9 +5,15 @@
 #include "events/calendar/CalendarEventsController.h"
 #include "events/gifts/GiftBoxController.h"
 #include "play/reports/OrvellUserReportPlugin.h"
+#include "services/accounts/FirebaseAuthenticationPlugin.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/ApplovinMAXPlugin.h"
 #include "services/analytics/FirebaseAnalyticsPlugin.h"
+#include "services/cloud/FirebasePlugin.h"
+#include "services/cloud/FirebaseRemoteConfigPlugin.h"
+#include "services/connectivity/InternetConnectionManager.h"
+#include "services/content/CloudflarePlugin.h"
+#include "services/content/FirebaseStoragePlugin.h"
 #include "services/marketing/FacebookPlugin.h"
 #include "services/marketing/TenjinPlugin.h"
 #include "services/marketing/TiktokPlugin.h"
@@ -30,6 +36,12 @@ struct Services {
     AdManager adManager;
 
     // The cloud.
+    FirebasePlugin firebasePlugin;
+    FirebaseRemoteConfigPlugin firebaseRemoteConfigPlugin;
+    FirebaseAuthenticationPlugin firebaseAuthenticationPlugin;
+    FirebaseStoragePlugin firebaseStoragePlugin;
+    CloudflarePlugin cloudflarePlugin;
+    InternetConnectionManager internetConnectionManager;
 
     // Sound and notifications.
     SoundManager soundManager;

@@ -17,6 +17,9 @@ std::string Trim(std::string_view text);
 std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
 
+/// As the log writes it.
+inline std::string_view TrueOrFalse(bool value) { return value ? "True" : "False"; }
+
 /// Percent-encodes everything but letters, digits and "-._~".
 std::string UrlEscape(std::string_view text);
 

@@ -21,6 +21,9 @@ inline constexpr int kHttpServerError = 500;
 inline constexpr const char* kJsonType = "application/json";
 inline constexpr const char* kFormType = "application/x-www-form-urlencoded";
 
+inline constexpr const char* kAnswerTooLarge = "The answer is too large";
+inline constexpr const char* kFileNotWritten = "The file cannot be written";
+
 struct HttpRequest {
     std::string method = "GET";
     std::string url{};

@@ -57,14 +57,15 @@ public:
 
 private:
     template <class Parse>
-    auto ReadJson(const std::string& key, const std::string& nameInLog, Parse parse) const;
+    auto ReadJson(const std::string& key, Parse parse) const;
     Routine Activate(Instant fetchTime);
-    std::string DefaultOf(const std::string& key) const;
-    std::string TextOf(const std::string& key) const;
+    std::vector<std::string> List(const char* key) const;
+    int Number(const char* key, std::string_view label, int lowest, int highest) const;
 
     std::map<std::string, std::string> defaults;
-    /// The scalar and text keys, as of the last activation.
-    std::map<std::string, std::string> current;
+    // The scalar keys as of the last activation.
+    std::map<std::string, std::string> texts;
+    std::map<std::string, int> numbers;
 };
 
 }  // namespace lumarix

@@ -21,7 +21,6 @@ public:
 private:
     Routine CheckInternetConnectionCoroutine(bool isAutoShowNoInternetPopup, Action onError, Action onSuccess);
     Routine KeepChecking();
-    void CheckNoInternetPopup() const;
 
     RoutineHandle checkHandle;
     RoutineHandle periodicHandle;

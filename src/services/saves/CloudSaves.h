@@ -15,15 +15,15 @@ public:
     /// then runs once it has loaded. It never runs when a check or another synchronisation was in the way.
     void GetAndUploadUsersSavesIfNeeded(Action onCompleteAction, bool isForceUpdateFromCloud);
     void UploadUserSaves();
-    /// Calls back whatever the outcome.
-    void DeleteUserSaves(Action onCompleteAction);
+    /// Await it. A failure is only logged.
+    RoutineRun DeleteUserSaves();
 
     /// Nothing when nobody is signed in.
     static std::optional<StorageReference> GetCloudStorageUsersSavesRef();
 
 private:
     Routine Synchronise(Action onCompleteAction, bool isForced);
-    Routine DeleteUserSavesFromStorage(Action onCompleteAction);
+    Routine DeleteUserSavesFromStorage();
 
     RoutineHandle syncHandle;
     RoutineHandle uploadHandle;
