@@ -10,6 +10,7 @@ namespace lumarix {
 namespace {
 
 constexpr double kSettleSeconds = 1.5;
+constexpr double kAdSeconds = 5.2;
 
 void Require(bool condition, std::string_view complaint, Player& player) {
     if (!condition) throw std::runtime_error(fmt::format("{0}; open: {1}", complaint, Join(player.OpenViews(), " ")));
@@ -84,6 +85,12 @@ void Journey::WaitForClosed(std::string_view view) {
 
 void Journey::Answer(int pairs) {
     for (int pair = 0; pair < pairs; ++pair) player->Pair(true);
+}
+
+void Journey::WatchAd() {
+    WaitFor("AdScreen");
+    player->Wait(kAdSeconds);
+    player->Tap("AdScreen.Close");
 }
 
 std::vector<std::string> Journey::Sent(std::string_view kind) {

@@ -39,6 +39,8 @@ protected:
     void WaitForClosed(std::string_view view);
     /// Finds that many right pairs in the open level.
     void Answer(int pairs);
+    /// Waits for the advertisement that was asked for, watches it to its end and closes it.
+    void WatchAd();
 
     /// The names of what left the game, of one kind, since the outbox was last read.
     std::vector<std::string> Sent(std::string_view kind);
