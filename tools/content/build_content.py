@@ -50,7 +50,7 @@ class Facts:
     def _category(self, line, reader):
         title, price, badge = line.columns(3)
         levels = reader.read(self.folder / "levels" / "categories" / f"{title.lower().replace(' ', '-')}.txt")
-        if levels and len(levels) != _CATEGORY_LEVELS:
+        if len(levels) != _CATEGORY_LEVELS:
             reader.faults.append(str(line.error(f"{title} has {len(levels)} levels instead of {_CATEGORY_LEVELS}")))
         return Category(title, int(price), Medium(pictures.badge, badge, ".png", line), levels)
 

@@ -1,0 +1,86 @@
+import tempfile
+import unittest
+from pathlib import Path
+
+import schedules
+from glossary import Glossary
+from levels import LevelReader
+from media import Studio, render_missing
+from reference import Reference
+from sources import ContentError, read_lines
+
+FACTS = Path(__file__).parents[2] / "content"
+HEADER = "[1] Match each country with its capital"
+EIGHT = """France = Paris; Italy = Rome; Japan = Tokyo; Spain = Madrid
+Egypt = Cairo; Peru = Lima; Norway = Oslo; Greece = Athens"""
+LEVEL = f"{HEADER}\n{EIGHT}\nPoland = Warsaw"
+
+
+class ContentTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        reference = Reference()
+        cls.glossary = Glossary(FACTS, reference)
+        cls.studio = Studio(FACTS, reference)
+
+    def setUp(self):
+        self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+
+    def read(self, text):
+        path = self.folder / "bad.txt"
+        path.write_text(text, encoding="utf-8")
+        reader = LevelReader(self.glossary, self.studio)
+        return reader.read(path), "\n".join(reader.faults)
+
+    def test_a_faulty_level_is_refused_with_its_file_and_line(self):
+        cases = [
+            (f"{HEADER}\n{EIGHT}", "1: level 1 has 8 pairs"),
+            (f"{HEADER}\n{EIGHT}\nFrance = Lyon", '1: level 1 repeats the title "France"'),
+            (f"{HEADER}\n{EIGHT}\nPoland = Paris", '1: level 1 repeats the answer "Paris"'),
+            (f"{HEADER}\n{EIGHT}\nAlgeria = Algiers", "1: level 1 gives"),
+            (f"{HEADER}\n{EIGHT}\nAtlantis = Warsaw", '4: "Atlantis" has no translation'),
+            (f'{HEADER}\n{EIGHT}\n"Llanfairpwllgwyngyll" = Cardiff', "4: .* is too long for an inner cell"),
+            (f'{HEADER}\n{EIGHT}\nPoland = "♞"', '4: .* has "♞", which the font lacks'),
+            (f"{HEADER} | tune = text\nNo such song = Bach", '2: there is no tune "No such song"'),
+            (f"{HEADER} | text = tune\nBach = Toccata", "2: only titles can be sounds"),
+            (f"[1] Who knows?\n{EIGHT}", "1: .* a question of questions.txt"),
+            (f"{LEVEL}\n{LEVEL}", "5: the id 1 is taken"),
+            (f"{LEVEL}\n{LEVEL.replace('[1]', '[2]')}", "5: level 2 holds the same pairs as level 1"),
+        ]
+        self.assertEqual(self.read(LEVEL)[1], "")
+        for text, fault in cases:
+            with self.subTest(fault):
+                self.assertRegex(self.read(text)[1], "bad.txt:" + fault)
+
+    def test_a_medium_that_cannot_be_rendered_is_named_and_not_cached(self):
+        levels, _ = self.read(f"{HEADER} | picture = text\n{EIGHT}\nPoland = Warsaw")
+        cache = self.folder / "cache"
+        with self.assertRaisesRegex(ContentError, 'bad.txt:2: cannot make "France"'):
+            render_missing(levels[0].media, cache)
+        self.assertEqual(list(cache.iterdir()), [])
+
+    def test_each_language_gets_its_own_form(self):
+        cases = [
+            ("Poland", {"PT": "Polónia", "PB": "Polônia", "JA": "ポーランド"}),
+            ("Euclid", {"EN": "Euclid", "RO": "Euclid", "PB": "Euclides", "UK": "Евклід"}),
+            ("Mercury (metal)", {"EN": "Mercury", "RU": "Ртуть", "PB": "Mercúrio"}),
+            ("wolf", {"PL": "Wilk", "FR": "Loup"}),
+            ("inch", {"TR": "İnç"}),
+            ("2.54 cm", {"EN": "2.54 cm", "UK": "2,54 см"}),
+        ]
+        for english, forms in cases:
+            with self.subTest(english):
+                texts = self.glossary.translate(english)
+                self.assertEqual({language: texts[language] for language in forms}, forms)
+
+    def test_events_follow_one_another_and_open_on_their_own_theme(self):
+        pool = LevelReader(self.glossary, self.studio).read(FACTS / "levels" / "events.txt")
+        tags = {level.id: level.tags for level in pool}
+        previous_end = ""
+        for event in schedules.calendar(read_lines(FACTS / "calendar.txt"), pool)["CalendarEvents"].values():
+            with self.subTest(event["Info"]):
+                ids = [level["Id"] for level in event["Levels"]]
+                self.assertEqual(len(set(ids)), schedules.EVENT_LEVELS)
+                self.assertIn(event["Info"].split()[0], tags[ids[0]])
+                self.assertLess(previous_end, event["StartDate"])
+            previous_end = event["EndDate"]
