@@ -3,6 +3,7 @@
 #include <map>
 
 #include "core/flow/SavesController.h"
+#include "driver/Monkey.h"
 #include "driver/Player.h"
 #include "engine/Json.h"
 #include "engine/Strings.h"
@@ -80,6 +81,8 @@ const std::map<std::string, Order> kOrders{
     {"remote",
      [](Player& player, Rest entry) { player.SetRemote(SplitOffWord(entry).first, SplitOffWord(entry).second); }},
     {"link", [](Player& player, Rest url) { player.game.OpenLink(url); }},
+    {"monkey", [](Player& player, Rest steps) { Monkey(player).Play(static_cast<int>(ToNumber(steps))); }},
+    {"relaunch", [](Player& player, Rest) { player.Relaunch(); }},
     {"pause", [](Player& player, Rest) { player.game.SetPaused(true); }},
     {"resume", [](Player& player, Rest) { player.game.SetPaused(false); }},
 };

@@ -67,13 +67,20 @@ Player::Witness::Witness() {
     });
 }
 
-Player::Player(GameOptions options) : game(OnVirtualTime(std::move(options))) {}
+Player::Player(GameOptions options) : running(std::in_place, OnVirtualTime(std::move(options))) {}
+
+void Player::Relaunch() {
+    GameOptions options = game.options;
+    options.record.reset();
+    options.launchUrl.clear();
+    options.virtualStart = Clock::Now();
+    ++*options.seed;
+    running.emplace(std::move(options));
+}
 
 void Player::Wait(double seconds) {
-    if (game.IsPaused())
-        Jump(FromSeconds(seconds));
-    else
-        game.engine.Wait(seconds);
+    if (game.IsPaused()) return Jump(FromSeconds(seconds));
+    for (long frames = std::lround(seconds / kFixedStep); frames > 0; --frames) runFrame();
 }
 
 bool Player::WaitUntil(const std::function<bool()>& condition, double seconds) {

@@ -27,10 +27,14 @@ class Player {
     };
     /// First, so that it sees the game being built.
     Witness witness;
+    std::optional<Game> running;
 
 public:
     /// The start and the seed have defaults. No frame runs before the first wait.
     explicit Player(GameOptions options);
+
+    /// Quits the game and launches it again, at the same date.
+    void Relaunch();
 
     void Wait(double seconds);
     /// Runs frames until the condition holds, and tells whether it did in time.
@@ -76,7 +80,9 @@ public:
     void Shot(const std::string& file);
 
     static constexpr double kPatience = 30;
-    Game game;
+    Game& game = *running;
+    /// Runs one frame. A benchmark puts a stopwatch and a renderer around it.
+    Action runFrame = [this] { game.engine.Step(); };
 
 private:
     std::optional<Vec2> PlaceToTap(std::string_view control);
