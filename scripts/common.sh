@@ -8,7 +8,7 @@ game_packages=(
   fontconfig fonts-open-sans fonts-mplus fonts-dejavu-core fonts-noto-color-emoji
   unicode-cldr-core espeak-ng fluidsynth timgm6mb-soundfont lame
 )
-test_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang-format openssl tzdata xvfb xauth xdotool)
+test_packages=(libgtest-dev libgmock-dev clang-format openssl tzdata xvfb xauth xdotool)
 
 say() { printf '\033[1m%s\033[0m\n' "$*" >&2; }
 

@@ -1,9 +1,8 @@
 #include "journeys/Journey.h"
 
 #include "core/flow/GameManager.h"
+#include "driver/Records.h"
 #include "engine/Files.h"
-#include "engine/Json.h"
-#include "engine/Resources.h"
 #include "engine/Strings.h"
 
 namespace lumarix {
@@ -20,21 +19,7 @@ void Require(bool condition, std::string_view complaint, Player& player) {
 
 Journey::Journey() { options.dataFolder = folder.filePath("device").toStdString(); }
 
-PlayerSavesData Journey::RecordAfter(int levelsWon) {
-    PlayerSavesData record = PlayerSavesData::Fresh(kDefaultStart);
-    record.Loc = "EN";
-    record.CountryCode = "US";
-    record.FirstLevelTutorialShown = record.ThirdLevelTutorialShown = record.LondPressTutorialShown = 1;
-    const Json scheme = Json::parse(Resources::Text("LevelsSchemes/LevelsScheme_EN_US").value());
-    for (int level = 0; level < levelsWon; ++level) {
-        const std::string name = Replace(scheme["taskNameArray"].at(level), "pro_", "");
-        CardModelData card(name);
-        card.IsLucrative = false;
-        card.IsRoundComplete.assign(kRoundsPerLevel, 1);
-        record.Cards[name] = card;
-    }
-    return record;
-}
+PlayerSavesData Journey::RecordAfter(int levelsWon) { return lumarix::RecordAfter(levelsWon, kDefaultStart); }
 
 void Journey::Configure(std::string_view settings) {
     options.settingsFile = folder.filePath("settings.json").toStdString();
