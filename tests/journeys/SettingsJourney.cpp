@@ -1,0 +1,70 @@
+#include "core/model/LocalizationType.h"
+#include "journeys/Journey.h"
+
+namespace lumarix {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+std::string ButtonOf(LocalizationType language) {
+    return "LanguageButton.OnLanguageButtonClicked:" + std::to_string(static_cast<int>(language));
+}
+
+class SettingsJourney : public Journey {
+protected:
+    void OpenSettings() {
+        StartOnMap(RecordAfter(4));
+        player->Tap("MainView.OnProfileButtonClicked");
+        player->TapWhenReady("ProfileView.OnSettingsButtonClicked");
+        player->Wait(1);
+        player->TakeOutbox();
+    }
+};
+
+TEST_F(SettingsJourney, TheSwitchesSilenceTheGameAlsoAfterARelaunch) {
+    OpenSettings();
+    player->Tap("SwitchHandler.OnToogleButtonClick:1");
+    EXPECT_THAT(Sent("haptic"), IsEmpty());
+    player->Tap("SwitchHandler.OnToogleButtonClick:1");
+    EXPECT_THAT(Sent("haptic"), ElementsAre("Selection"));
+    player->Tap("SwitchHandler.OnToogleButtonClick:0");
+    player->Wait(1);
+
+    Start();
+    EXPECT_FALSE(Record().IsVolume);
+    EXPECT_TRUE(Record().IsVibro);
+    EXPECT_TRUE(player->Sees("GameView"));
+    EXPECT_THAT(Sent("sound"), IsEmpty());
+}
+
+TEST_F(SettingsJourney, SupportOpensOneMailAndRestsForTenSeconds) {
+    OpenSettings();
+    player->Tap("SettingsView.OnSupportButtonClicked");
+    EXPECT_THAT(Sent("url"), ElementsAre(StartsWith("mailto:")));
+    player->Wait(9.5);
+    EXPECT_FALSE(player->CanTap("SettingsView.OnSupportButtonClicked"));
+    player->Wait(1);
+    EXPECT_TRUE(player->CanTap("SettingsView.OnSupportButtonClicked"));
+}
+
+TEST_F(SettingsJourney, ALanguageFromTheFullListJoinsTheShortOne) {
+    OpenSettings();
+    player->Tap("SettingsView.OnLanguageButtonClicked");
+    player->Wait(1);
+    EXPECT_FALSE(player->CanTap(ButtonOf(LocalizationType::JA)));
+
+    player->Tap("SelectLanguageView.OnOtherButtonClicked");
+    player->TapWhenReady(ButtonOf(LocalizationType::JA));
+    player->Wait(1);
+
+    EXPECT_FALSE(player->Sees("SelectLanguageFullView"));
+    EXPECT_TRUE(player->CanTap(ButtonOf(LocalizationType::JA)));
+    EXPECT_EQ(Record().Loc, "JA");
+    EXPECT_THAT(Sent("analytics"), Contains("language_select_tap"));
+}
+
+}  // namespace
+}  // namespace lumarix
