@@ -37,6 +37,7 @@ void ShopView::SetupCoinsCount() { coinsLabel.SetNumber(SavesController::playerS
 void ShopView::SetType(bool isBig) {
     smallBlock.SetActive(!isBig);
     bigBlock.SetActive(isBig);
+    frame.SetSize((isBig ? bigBlock : smallBlock).Size());
 }
 
 }  // namespace lumarix

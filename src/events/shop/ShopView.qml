@@ -1,16 +1,21 @@
 import Lumarix
 
+// The frame takes the height of the block that is shown.
 SplitPopup {
-    frameSize: "1220x1420"; titleKey: "Title_ShopView"; closeHandler: "OnBackButtonClicked"
+    titleKey: "Title_ShopView"; closeHandler: "OnBackButtonClicked"
 
-    Mascot { at: "-290,250"; loops: "present" }
-    Image { at: "250,370"; size: "380x380"; art: "shop/purse" }
-    Counter { at: "260,90"; size: "440x140"; colors: Theme.night; icon: "common/coin"; labelName: "coinsLabel" }
-
-    Node { objectName: "smallBlock"; at: "0,-380"; Node { objectName: "offerSlot" } }
     Node {
-        objectName: "bigBlock"; at: "0,-360"
-        Rig { size: "640x640"; rig: "shine"; loops: "Loop" }
-        Image { size: "480x480"; art: "common/coins" }
+        objectName: "smallBlock"; size: "1220x1300"
+        Image { at: "0,320"; size: "380x380"; art: "shop/purse" }
     }
+    Node {
+        objectName: "bigBlock"; size: "1220x1660"
+        Mascot { at: "-240,360"; size: "560x650"; loops: "present" }
+        Image { at: "300,270"; size: "440x440"; art: "shop/purse" }
+    }
+    Counter {
+        anchor: Node.Bottom; at: "10,590"; size: "440x140"
+        colors: Theme.night; icon: "common/coin"; labelName: "coinsLabel"
+    }
+    Node { objectName: "offerSlot"; anchor: Node.Bottom; at: "0,320" }
 }
