@@ -1,4 +1,5 @@
 import Lumarix
+import "../rings"
 
 // What the three play types share. What is put inside lies in the lives block, at the top right.
 CanvasGroup {

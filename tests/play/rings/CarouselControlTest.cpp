@@ -1,0 +1,81 @@
+#include "play/LevelFixture.h"
+#include "play/rings/LongPressBlock.h"
+#include "play/rings/RingAngles.h"
+
+namespace lumarix {
+
+class Rings : public LevelFixture {
+protected:
+    void SetUp() override { Open(RecordAfter(1)); }
+
+    static Vec2 OnOuterRing(double angle) { return Outer().rectTransform.ToWorld(RingAngles::PlaceAt(angle, 588)); }
+    static double AngleOf(const CarouselItem* cell) {
+        return RingAngles::SignedAngle(Outer().rectTransform.ToLocal(cell->Root().WorldCentre()));
+    }
+    static CarouselItem* CellAt(double angle) {
+        for (const auto& cell : Outer().CarouselItems)
+            if (std::abs(AngleOf(cell.get()) - angle) < 1) return cell.get();
+        return nullptr;
+    }
+};
+
+TEST_F(Rings, FollowAFingerWithinAFewFramesAndKeepTheirCellsUpright) {
+    const CarouselItem* const held = Outer().CurrentItem;
+    player->Press(OnOuterRing(0));
+    for (int angle = 3; angle <= 390; angle += 3) {
+        player->Move(OnOuterRing(angle));
+        player->Wait(kFixedStep);
+        ASSERT_LT(std::abs(RingAngles::ShortestTurn(AngleOf(held), angle)), 5 * 3) << "at " << angle;
+    }
+    EXPECT_NEAR(held->Root().WorldAngle(), 0, 1e-9);
+}
+
+TEST_F(Rings, EachGestureBringsItsCellToTheBottom) {
+    struct Gesture {
+        const char* name;
+        double from, to, seconds, chosen;
+    };
+    for (const auto& [name, from, to, seconds, chosen] : {
+             Gesture{"tap", 120, 120, 0.1, 120},
+             {"tap between cells", 20, 20, 0.1, 0},
+             {"flick to the right", 0, 8, 0.1, -40},
+             {"flick to the left", 0, -8, 0.1, 40},
+             {"the same way, slowly", 0, 8, 0.6, 0},
+             {"drag by the track", 100, 25, 0.6, 80},
+             {"hold", 120, 120, 0.4, 0},
+         }) {
+        const CarouselItem* const expected = CellAt(chosen);
+        player->Drag(OnOuterRing(from), OnOuterRing(to), seconds);
+        player->Wait(1);
+        EXPECT_EQ(Outer().CurrentItem, expected) << name;
+        EXPECT_NEAR(AngleOf(Outer().CurrentItem), 0, 0.1) << name;
+    }
+}
+
+TEST_F(Rings, ALongPressEnlargesACellUntilTheFingerLifts) {
+    const Node& copy = Screen().longPressBlock->Root();
+    player->Drag(OnOuterRing(40), OnOuterRing(50), 0.4);
+    player->Wait(1);
+    EXPECT_FALSE(copy.IsActive());
+
+    player->Press(OnOuterRing(40));
+    player->Wait(1);
+    EXPECT_TRUE(copy.IsActive());
+    EXPECT_EQ(copy.Scale().x, 2.3);
+    player->Release();
+    player->Wait(0.4);
+    EXPECT_FALSE(copy.IsActive());
+}
+
+TEST_F(Rings, QuickSelectionsShareOneClickAndTakeNoAnswerWhileTurning) {
+    player->TakeOutbox();
+    for (const double pause : {0.4, 0.1, 0.1}) {
+        player->TapAt(Outer().GetCarouselItemForHideAnim()->Root().WorldCentre());
+        player->Wait(pause);
+    }
+    player->Tap(kAnswer);
+    EXPECT_EQ(Sent("sound").size(), 2);
+    EXPECT_EQ(Logic().counterCheckVariants, 0);
+}
+
+}  // namespace lumarix
