@@ -6,6 +6,7 @@
 #include "platform/cloud/CloudConversions.h"
 #include "platform/cloud/CloudPush.h"
 #include "platform/cloud/EventUplink.h"
+#include "platform/cloud/FormReports.h"
 #include "platform/cloud/Network.h"
 #include "platform/cloud/RestBackend.h"
 #include "platform/desktop/AccountPicker.h"
@@ -46,6 +47,7 @@ struct Adapters {
     HouseAds ads{};
 
     // Problem reports.
+    FormReports reports{};
 };
 
 }  // namespace lumarix

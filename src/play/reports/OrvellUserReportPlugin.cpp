@@ -3,23 +3,12 @@
 #include "core/flow/GameConfig.h"
 #include "engine/Log.h"
 #include "platform/Device.h"
-#include "platform/Http.h"
-#include "platform/Url.h"
+#include "platform/Reports.h"
 #include "services/cloud/FirebaseRemoteConfigPlugin.h"
 #include "shell/localization/LocalizationController.h"
 
 namespace lumarix {
 namespace {
-
-constexpr int kRedirectLimit = 5;
-constexpr double kTimeoutSeconds = 30;
-
-HttpRequest FormPost(const std::string& endpoint, const std::string& summary) {
-    HttpRequest request = HttpRequest::Post(endpoint, kFormType, EncodeForm({{"Summary", summary}}));
-    request.redirectLimit = kRedirectLimit;
-    request.timeoutSeconds = kTimeoutSeconds;
-    return request;
-}
 
 Routine SendRoutine(std::string summary) {
     const std::string endpoint = FirebaseRemoteConfigPlugin::Instance->GetUserReportEndpoint();
@@ -27,7 +16,7 @@ Routine SendRoutine(std::string summary) {
         Log::Info("UserReport endpoint is not configured — report not sent.");
         co_return;
     }
-    const Future<HttpResponse> answer = Http::Instance->Send(FormPost(endpoint, summary));
+    const Future<HttpResponse> answer = Reports::Instance->Submit(endpoint, summary);
     const HttpResponse response = co_await answer;
     if (response.IsSuccess())
         Log::Info("UserReport sent successfully!");

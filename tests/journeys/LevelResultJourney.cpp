@@ -1,0 +1,89 @@
+#include "core/flow/GameManager.h"
+#include "journeys/Journey.h"
+#include "play/results/ResultType1View.h"
+
+namespace lumarix {
+namespace {
+
+using testing::Contains;
+using testing::UnorderedElementsAreArray;
+
+const std::string kContinue = "ResultType1View.OnClickContinueButton";
+const std::string kRetry = "ResultType1View.OnClickRetryButton";
+const std::string kSkip = "ResultType1View.OnClickSkipButton";
+const std::string kLike = "ResultType1View.OnClickLikeButton";
+const std::string kDislike = "ResultType1View.OnClickDislikeButton";
+
+class LevelResult : public Journey {
+protected:
+    void PlayToResult(int levelsWon, int pairs) {
+        Give(RecordAfter(levelsWon));
+        Start();
+        Answer(pairs);
+        if (pairs < kRoundsPerLevel)
+            for (int life = 0; life < 3; ++life) player->Pair(false);
+        WaitFor("ResultType1View");
+    }
+
+    double SecondsUntilTaps() {
+        const double start = Clock::RealTime();
+        player->WaitUntil([this] { return !player->Controls().empty(); });
+        return Clock::RealTime() - start;
+    }
+};
+
+TEST_F(LevelResult, EachOutcomeCountsItsStarsAndThenOffersItsOwnWaysOn) {
+    const struct {
+        int pairs;
+        double seconds;
+        const char* giftBar;
+        std::vector<std::string> controls;
+    } cases[] = {
+        {2, 1.5, "0/30", {kRetry, kSkip}},
+        {3, 1.5, "1/30", {kRetry, kContinue, kLike, kDislike}},
+        {6, 1.95, "2/30", {kRetry, kContinue, kLike, kDislike}},
+        {9, 3.0, "3/30", {kContinue, kLike, kDislike}},
+    };
+    for (const auto& [pairs, seconds, giftBar, controls] : cases) {
+        SCOPED_TRACE(pairs);
+        PlayToResult(7, pairs);
+        EXPECT_NEAR(SecondsUntilTaps(), seconds, 0.06);
+        EXPECT_TRUE(player->Reads(giftBar));
+        EXPECT_THAT(player->Controls(), UnorderedElementsAreArray(controls));
+    }
+}
+
+TEST_F(LevelResult, AWinWithoutAStarStillLetsThePlayerGoOn) {
+    StartOnMap(RecordAfter(7));
+    Views().resultType1View->ShowView(3, GameManager::Instance->CurrentTaskInfos.front());
+    SecondsUntilTaps();
+    EXPECT_TRUE(player->CanTap(kContinue));
+}
+
+TEST_F(LevelResult, TheStarsThatFillABoxOpenItAndTheBarMovesOnToTheNext) {
+    PlayToResult(6, kRoundsPerLevel);
+    WaitFor("GiftBoxView");
+    EXPECT_TRUE(player->Reads("21/21"));
+    player->TapWhenReady("GiftBoxView.OnClickTakeButton");
+    SecondsUntilTaps();
+    EXPECT_TRUE(player->Reads("0/30"));
+}
+
+TEST_F(LevelResult, AnOpinionIsGivenOnceAndContinueIsTakenOnce) {
+    PlayToResult(7, kRoundsPerLevel);
+    player->TapWhenReady(kDislike);
+    player->Wait(1);
+    EXPECT_FALSE(player->CanTap(kLike));
+    EXPECT_EQ(GameManager::Instance->CurrentTaskInfos.at(7).PassedState, LevelPassedState::Dislike);
+
+    // A queued popup that opens nothing leaves the screen uncovered for a moment.
+    GameManager::Instance->OnAddedPremiumHints = {};
+    GameManager::Instance->OnSpinWheelShownAtStart = [] {};
+    player->Tap(kContinue);
+    EXPECT_FALSE(player->CanTap(kContinue));
+    WaitForClosed("ResultType1View");
+    EXPECT_THAT(Sent("analytics"), Contains("level_passed").Times(1));
+}
+
+}  // namespace
+}  // namespace lumarix
