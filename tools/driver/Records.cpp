@@ -8,7 +8,7 @@
 namespace lumarix {
 
 std::vector<std::string> EnglishCampaign() {
-    return LevelsScheme::FromJson(Resources::Text("LevelsSchemes/LevelsScheme_EN_US").value()).TaskNameArray;
+    return LevelsScheme::FromJson(Resources::Text("LevelsSchemes/LevelsScheme_EN_US_v2").value()).TaskNameArray;
 }
 
 PlayerSavesData RecordAfter(int levelsWon, Instant now, const std::vector<std::string>& campaign) {
