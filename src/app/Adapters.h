@@ -34,7 +34,7 @@ struct Adapters {
     DesktopNotifications notifications{options.IsAttended()};
 
     // The network and the cloud.
-    Network network{options.CloudFolder(), options.IsAttended()};
+    Network network{options.CloudFolder(), options.contentFolder, options.IsAttended()};
     RestBackend backend{};
     AccountPicker accountPicker{};
 

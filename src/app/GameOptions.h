@@ -14,6 +14,8 @@ struct GameOptions {
     std::filesystem::path dataFolder;
     /// The local cloud's folder; "cloud" in the data folder when empty.
     std::filesystem::path cloudFolder;
+    /// What the local cloud serves; the content that was built with the game when empty.
+    std::filesystem::path contentFolder;
     std::filesystem::path settingsFile;
     /// The system's when empty.
     std::string culture;

@@ -12,7 +12,8 @@ constexpr double kRetrySeconds = 30;
 
 Json ToJson(const OutboxEntry& event) {
     Json params = Json::object();
-    for (const auto& [name, value] : event.params) params[name] = std::visit([](const auto& each) { return Json(each); }, value);
+    for (const auto& [name, value] : event.params)
+        params[name] = std::visit([](const auto& each) { return Json(each); }, value);
     return {{"kind", event.kind}, {"name", event.name}, {"params", params}};
 }
 
@@ -23,7 +24,10 @@ bool IsWorthRetrying(const HttpResponse& response) {
 }  // namespace
 
 EventUplink::EventUplink() {
-    Log::Reported.Subscribe(*this, [this](const std::string& message) { Send({"crash", message, {}}); });
+    Log::Reported.Subscribe(*this, [this](const std::string& message) {
+        const bool isFatal = reportUncaughtExceptionsAsFatal && message.starts_with(Log::kUncaughtPrefix);
+        Send({"crash", message, {{"user_id", userId}, {"fatal", isFatal}}});
+    });
 }
 
 void EventUplink::Send(const OutboxEntry& event, const std::string& accountKey) {

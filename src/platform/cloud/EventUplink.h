@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Owner.h"
+#include "platform/CrashReporting.h"
 #include "platform/HttpTypes.h"
 #include "platform/Outbox.h"
 
@@ -11,7 +12,7 @@ namespace lumarix {
 
 /// Carries events to the cloud in order, and keeps the latest ones while it cannot be reached.
 /// Every failure that the log reports leaves through here as a crash report.
-class EventUplink : Owner {
+class EventUplink : public CrashReporting, Owner {
 public:
     EventUplink();
 

@@ -31,8 +31,9 @@ HttpResponse CutShort(HttpResponse response) {
 
 }  // namespace
 
-Network::Network(const std::filesystem::path& cloudFolder, bool isAttended)
-    : cloud(cloudFolder, Resources::Folder().parent_path() / "content", [this] { return cloudTime.load(); }),
+Network::Network(const std::filesystem::path& cloudFolder, const std::filesystem::path& contentFolder, bool isAttended)
+    : cloud(cloudFolder, contentFolder.empty() ? Resources::Folder().parent_path() / "content" : contentFolder,
+            [this] { return cloudTime.load(); }),
       embeddedOrigin(OriginOf(Settings::Text("cloud.embeddedUrl"))),
       real(isAttended) {}
 
@@ -52,7 +53,7 @@ RoutineOf<HttpResponse> Network::Exchange(HttpRequest request, Fault fault) {
     }
     if (fault.delay > 0 || fault.isUnreachable || fault.status != 0) co_await Seconds(fault.delay);
     if (fault.isUnreachable) co_return Broken("The network is unreachable");
-    if (fault.status != 0) co_return HttpResponse{fault.status};
+    if (fault.status != 0) co_return HttpResponse(fault.status, fault.body);
 
     const bool isEmbedded = OriginOf(request.url) == embeddedOrigin;
     const Future<HttpResponse> answer = isEmbedded ? AskEmbedded(request, fault.isCutShort) : real.Send(request);

@@ -18,11 +18,13 @@ public:
     struct Fault {
         double delay = 0;
         bool isUnreachable = false;
-        int status = 0;           ///< Answered in the server's place.
+        int status = 0;  ///< Answered in the server's place, with `body`.
+        std::string body{};
         bool isCutShort = false;  ///< The embedded cloud does its part, but its answer breaks off.
     };
 
-    Network(const std::filesystem::path& cloudFolder, bool isAttended);
+    /// An empty `contentFolder` stands for the one that was built with the game.
+    Network(const std::filesystem::path& cloudFolder, const std::filesystem::path& contentFolder, bool isAttended);
     ~Network() override;
 
     Future<HttpResponse> Send(HttpRequest request) override;

@@ -3,6 +3,7 @@
 #include "core/flow/GameManager.h"
 #include "core/flow/SavesController.h"
 #include "engine/Log.h"
+#include "platform/CrashReporting.h"
 #include "platform/Settings.h"
 #include "services/accounts/FirebaseAuthenticationPlugin.h"
 #include "services/cloud/FirebaseRemoteConfigPlugin.h"
@@ -61,6 +62,8 @@ Routine FirebasePlugin::InitCoroutine() {
     co_await NextFrame();
     if (const std::string lack = CloudBackend::Instance->CheckDependencies(); !lack.empty())
         Log::Report("Could not resolve all Firebase dependencies: {0}", lack);
+    CrashReporting::Instance->userId = SavesController::playerSavesData.UserId;
+    CrashReporting::Instance->reportUncaughtExceptionsAsFatal = true;
     FirebaseRemoteConfigPlugin::Instance->SetDefaults();
     IsInitialized = true;
 }

@@ -1,0 +1,133 @@
+#include "engine/Json.h"
+#include "journeys/CloudJourney.h"
+#include "services/accounts/FirebaseAuthenticationPlugin.h"
+#include "services/content/FirebaseStoragePlugin.h"
+
+namespace lumarix {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The cloud holds only what a test publishes.
+class Downloads : public CloudJourney {
+protected:
+    Downloads() { options.contentFolder = folder.filePath("content").toStdString(); }
+
+    void Publish(const std::string& path, const std::string& bytes) {
+        fs::create_directories((options.contentFolder / path).parent_path());
+        ASSERT_TRUE(WriteFile(options.contentFolder / path, bytes));
+    }
+
+    void PublishLevel(const std::string& id, const std::string& type, const std::string& title) {
+        const Json level = {{"type", type}, {"questionItemArray", {{{"title", title}, {"answer", "_sound_hoot"}}}}};
+        Publish(fmt::format("Tasks/{0}/Task_{0}_EN.json", id), level.dump());
+        Publish("Tasks/" + id + "/owl.jpg", "picture");
+        Publish("Tasks/" + id + "/hoot.mp3", "sound");
+    }
+
+    bool Download(const std::vector<std::string>& ids) {
+        std::vector<TaskInfo> levels;
+        for (const std::string& id : ids) levels.emplace_back().TaskId = id;
+        FirebaseStoragePlugin& storage = *FirebaseStoragePlugin::Instance;
+        std::optional<bool> result;
+        storage.handleDownloadTasks.Start(
+            storage.DownloadTasks(levels, "EN", [&](bool isSuccess) { result = isSuccess; }));
+        player->WaitUntil([&] { return result.has_value(); });
+        return result.value();
+    }
+
+    std::set<std::string> FilesIn(const std::string& subfolder) const {
+        std::set<std::string> files;
+        std::error_code missing;
+        for (const auto& entry : fs::recursive_directory_iterator(options.dataFolder / subfolder, missing))
+            if (entry.is_regular_file()) files.insert(fs::relative(entry, options.dataFolder / subfolder));
+        return files;
+    }
+
+    void LaunchWithContent(const std::vector<std::string>& files) {
+        Json map = Json::object();
+        for (const std::string& file : files) map["of " + file] = file;
+        Launch();
+        player->SetRemote("Orvell_RemoteContentMap", map.dump());
+    }
+};
+
+TEST_F(Downloads, ALevelComesWithItsMediaAndNothingIsFetchedTwice) {
+    PublishLevel("1", "Image", "_image_owl");
+    PublishLevel("2", "Text", "_image_owl");
+    Start();
+    ASSERT_TRUE(Download({"1", "2"}));
+    EXPECT_THAT(FilesIn("Extra"),
+                testing::ElementsAre("1/Task_1_EN.data", "1/hoot.data", "1/owl.data", "2/Task_2_EN.data"));
+
+    ASSERT_TRUE(WriteFile(options.dataFolder / "Extra/1/Task_1_EN.data", "{ damaged"));
+    EXPECT_FALSE(LevelCache::CheckIsAllTaskFilesExist("1", "EN"));
+    Break("owl.jpg", {.isUnreachable = true});
+    EXPECT_TRUE(Download({"1"}));
+    EXPECT_TRUE(LevelCache::CheckIsAllTaskFilesExist("1", "EN"));
+}
+
+TEST_F(Downloads, ABadLevelFailsItsListLeavesNothingAndStopsNoOther) {
+    PublishLevel("good", "Text", "owl");
+    PublishLevel("unknownType", "Video", "owl");
+    PublishLevel("lostPicture", "Image", "_image_lost");
+    PublishLevel("oddName", "Image", "_image_owl?");
+    PublishLevel("noName", "Image", "_image_");
+    PublishLevel("escapingName", "Image", "_image_../../owl");
+    PublishLevel("cutShort", "Image", "_image_owl");
+    Start();
+    Break("cutShort%2Fhoot", {.isCutShort = true});
+
+    for (const char* id : {"unknownType", "lostPicture", "oddName", "noName", "escapingName", "cutShort", "absent", "",
+                           ".", "..", "../cloud", "/"}) {
+        EXPECT_FALSE(Download({id, "good"})) << id;
+        EXPECT_THAT(FilesIn("Extra"), testing::ElementsAre("good/Task_good_EN.data")) << id;
+    }
+    EXPECT_TRUE(fs::exists(options.CloudFolder() / "cloud.sqlite"));
+}
+
+TEST_F(Downloads, ANearlyFullDiskGetsNoNewLevel) {
+    PublishLevel("1", "Text", "owl");
+    Start();
+    for (const int megabytes : {29, 30}) {
+        player->game.adapters->device.simulatedFreeBytes = int64_t{megabytes} << 20;
+        EXPECT_EQ(Download({"1"}), megabytes == 30);
+        WaitFor("MessageView");
+    }
+}
+
+TEST_F(Downloads, RemoteContentFollowsItsMapPastAFailedBatch) {
+    std::vector<std::string> files;
+    for (int number = 10; number < 55; ++number)
+        Publish("Content/" + files.emplace_back(fmt::format("{0}.mp4", number)), "video");
+    LaunchWithContent(files);
+    Break("Content%2F30.mp4%2C", {.status = kHttpServerError});
+    player->Wait(15);
+    EXPECT_EQ(FilesIn("Content").size(), 25u);
+    EXPECT_THAT(player->Errors(), testing::Contains("[R2] Failed to get presigned URLs for batch 2"));
+
+    LaunchWithContent({"10.mp4", "absent.mp4", "31.mp4", "32.mp4"});
+    Break("/objects/Content%2F31", {.isCutShort = true});
+    player->Wait(15);
+    EXPECT_THAT(FilesIn("Content"), testing::ElementsAre("10.mp4", "32.mp4"));
+
+    const std::string token = FirebaseAuthenticationPlugin::Instance->AuthToken;
+    const std::string key = Settings::Text("cloud.prod.apiKey");
+    Quit();
+    for (const std::string& secret : {token, key, std::string("signature")})
+        EXPECT_FALSE(Contains(LogText(), secret)) << secret;
+}
+
+TEST_F(Downloads, TheLinkServiceCannotChooseWhereAFileGoes) {
+    LaunchWithContent({"intro.mp4", "../mapped.mp4"});
+    Json links = Json::array();
+    for (const char* name : {"../escaped.mp4", "../mapped.mp4", "unasked.mp4", "intro.mp4"})
+        links.push_back({{"filename", name}, {"url", Settings::Text("cloud.embeddedUrl") + "/hotspot-detect.html"}});
+    Break("/links/", {.status = kHttpOk, .body = Json{{"files", links}}.dump()});
+    player->Wait(10);
+    EXPECT_THAT(FilesIn(""), testing::Contains(testing::EndsWith(".mp4")).Times(1));
+    EXPECT_THAT(FilesIn("Content"), testing::ElementsAre("intro.mp4"));
+}
+
+}  // namespace
+}  // namespace lumarix
