@@ -13,6 +13,7 @@ protected:
     void FillFirstBox() {
         Give(RecordAfter(6));
         Start();
+        player->TapWhenReady("SkipView.OnContinueButtonAudioSkipPopup");
         Answer(9);
         ASSERT_TRUE(player->WaitUntil([this] { return player->CanTap(kTake); }));
         before = Record();
