@@ -12,7 +12,7 @@ Screen {
     Mascot { anchor: Node.Bottom; at: "0,860"; size: "600x700"; loops: "wave" }
 
     Plate {
-        objectName: "adviceBlock"; anchor: Node.Bottom; at: "0,470"; size: "1200x320"
+        objectName: "adviceBlock"; anchor: Node.Bottom; at: "0,490"; size: "1200x300"
         colors: Theme.darkWell; radius: 70
 
         Image { anchor: Node.Left; at: "40,0"; size: "190x190"; art: "common/hint" }
@@ -21,12 +21,12 @@ Screen {
             key: "Advice_Common"; color: Theme.gold[0]; fontSize: 54
         }
         Caption {
-            objectName: "adviceText"; anchor: Node.TopLeft; at: "260,-108"; size: "890x180"; align: "0,0"
+            objectName: "adviceText"; anchor: Node.TopLeft; at: "260,-108"; size: "890x170"; align: "0,0"
             fontSize: 52; weight: 700
         }
     }
-    Rig { anchor: Node.Bottom; at: "0,200"; size: "240x240"; rig: "orbit"; loops: "spin" }
-    Caption { objectName: "label"; anchor: Node.Bottom; at: "0,80"; size: "1240x110"; key: "Title_LoadingView" }
+    Rig { anchor: Node.Bottom; at: "0,170"; size: "290x290"; rig: "orbit"; loops: "spin" }
+    Caption { objectName: "label"; anchor: Node.Bottom; at: "0,60"; size: "1240x110"; key: "Title_LoadingView" }
     IconButton {
         objectName: "backButton"; anchor: Node.TopLeft; at: "90,-100"; active: false
         icon: "common/back"; handler: "OnClickBackButton"

@@ -24,10 +24,12 @@ Screen {
         Button {
             anchor: Node.Right; at: "-570,-20"; size: "350x140"; handler: "OnStarsClicked"
 
-            Counter { anchor: Node.Across; icon: "common/star"; size: "0x124"; labelName: "starsCounter" }
+            Counter {
+                anchor: Node.Across; size: "0x124"; colors: Theme.night; icon: "common/star"; labelName: "starsCounter"
+            }
         }
         BuyCounter {
-            anchor: Node.Right; at: "-56,-20"
+            anchor: Node.Right; at: "-56,-20"; colors: Theme.night
             icon: "common/coin"; labelName: "coinsCounter"; handler: "OnBuyCoinsClicked"
         }
     }

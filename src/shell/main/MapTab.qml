@@ -4,7 +4,10 @@ Node {
     Sky {}
     Node { objectName: "mapTabPanel"; anchor: Node.Fill }
     // Keeps the counters readable while the trail passes beneath them.
-    Plate { anchor: Node.TopEdge; size: "0x360"; radius: 0; colors: [Theme.skyTop, Qt.alpha(Theme.skyTop, 0)] }
+    Shade { anchor: Node.TopEdge; size: "0x170"; color: Theme.skyTop }
+    Plate {
+        anchor: Node.TopEdge; at: "0,-166"; size: "0x220"; radius: 0; colors: [Theme.skyTop, Qt.alpha(Theme.skyTop, 0)]
+    }
 
     Button {
         anchor: Node.TopRight; at: "-36,-290"; size: "250x310"; handler: "OnSpinWheelClicked"
@@ -18,10 +21,11 @@ Node {
         Badge { objectName: "spinsBadge"; at: "-24,-44"; labelName: "spinsCount" }
     }
     Button {
-        objectName: "socialSubscriptionButton"; anchor: Node.TopLeft; at: "50,-330"; size: "190x190"
+        objectName: "socialSubscriptionButton"; anchor: Node.TopLeft; at: "46,-320"; size: "200x200"
         handler: "OnClickSocialSubscriptionButton"
 
-        Image { anchor: Node.Fill; art: "main/social" }
+        Plate { anchor: Node.Fill; colors: Theme.night; rim: 8; rimColor: Theme.violet[0] }
+        Image { at: "0,-4"; size: "136x136"; art: "main/social" }
         Badge { labelName: "socialSubscriptionCounter" }
     }
 }

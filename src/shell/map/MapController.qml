@@ -9,6 +9,6 @@ ScrollView {
 
         Image { anchor: Node.Bottom; at: "0,-500"; size: "1440x1400"; art: "map/homeWorld" }
         Node { objectName: "segmentsBlock"; anchor: Node.Bottom }
-        Rig { objectName: "rocket"; anchor: Node.Bottom; pivot: "0.5,0.25"; size: "160x300"; rig: "rocket" }
+        Rig { objectName: "rocket"; anchor: Node.Bottom; pivot: "0.5,0.25"; size: "184x345"; rig: "rocket" }
     }
 }

@@ -8,7 +8,7 @@ namespace {
 
 constexpr double kLevelRise = 370;
 constexpr double kSegmentHeight = kLevelRise * kIconsPerSegment;
-constexpr double kRoomBelow = 1000;
+constexpr double kRoomBelow = 780;
 constexpr double kRoomAbove = 900;
 constexpr double kSwing = 320;
 constexpr int kLevelsPerWave = 8;
