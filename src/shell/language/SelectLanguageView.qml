@@ -12,5 +12,7 @@ SplitPopup {
             wraps: false
         }
     }
-    TextButton { anchor: Node.Bottom; at: "0,100"; size: "820x200"; key: "PlayText_Common"; handler: "OnPlayButtonClicked" }
+    TextButton {
+        anchor: Node.Bottom; at: "0,100"; size: "820x200"; key: "PlayText_Common"; handler: "OnPlayButtonClicked"
+    }
 }

@@ -12,8 +12,12 @@ Node {
         Card {
             anchor: Node.Bottom; at: "0,40"; size: "1240x500"
 
-            Title { anchor: Node.Top; at: "0,-50"; size: "1080x120"; key: "DescriptionTitleNotActiveBlock_CalendarEventsTab" }
-            Body { anchor: Node.Top; at: "0,-180"; size: "1080x250"; key: "DescriptionNotActiveBlock_CalendarEventsTab" }
+            Title {
+                anchor: Node.Top; at: "0,-50"; size: "1080x120"; key: "DescriptionTitleNotActiveBlock_CalendarEventsTab"
+            }
+            Body {
+                anchor: Node.Top; at: "0,-180"; size: "1080x250"; key: "DescriptionNotActiveBlock_CalendarEventsTab"
+            }
         }
     }
 
@@ -24,7 +28,9 @@ Node {
         Plate {
             anchor: Node.Top; at: "0,-500"; size: "700x110"; colors: Theme.violet; lip: 8
 
-            Caption { objectName: "timerTextNotActiveBlock"; anchor: Node.Fill; at: "0,4"; size: "-70x-20"; wraps: false }
+            Caption {
+                objectName: "timerTextNotActiveBlock"; anchor: Node.Fill; at: "0,4"; size: "-70x-20"; wraps: false
+            }
         }
         Title { objectName: "titleTextNotActiveBlock"; anchor: Node.Top; at: "0,-612"; size: "1200x110"; wraps: false }
         Node {

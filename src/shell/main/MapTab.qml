@@ -16,7 +16,9 @@ Node {
         Plate {
             anchor: Node.BottomEdge; size: "0x76"; colors: Theme.violet; lip: 8
 
-            Caption { objectName: "spinsText"; anchor: Node.Fill; at: "0,4"; size: "-36x-10"; fontSize: 42; wraps: false }
+            Caption {
+                objectName: "spinsText"; anchor: Node.Fill; at: "0,4"; size: "-36x-10"; fontSize: 42; wraps: false
+            }
         }
         Badge { objectName: "spinsBadge"; at: "-24,-44"; labelName: "spinsCount" }
     }

@@ -14,7 +14,8 @@ CanvasGroup {
         Plate { anchor: Node.Across; size: "0x108"; colors: Theme.darkWell }
         Rig { objectName: "timerIconAnimation"; anchor: Node.Left; at: "-24,6"; size: "136x136"; rig: "timer" }
         Caption {
-            objectName: "calendarEventTimerText"; anchor: Node.Fill; at: "42,0"; size: "-150x0"; fontSize: 54; wraps: false
+            objectName: "calendarEventTimerText"; anchor: Node.Fill; at: "42,0"
+            size: "-150x0"; fontSize: 54; wraps: false
         }
     }
     IconButton {
@@ -40,7 +41,8 @@ CanvasGroup {
                 anchor: Node.Left; at: "-60,0"; size: "128x134"; colors: Theme.gold; lip: 10; gloss: true
 
                 Title {
-                    objectName: "calendarEventProgressBarLevelText"; at: "0,5"; size: "100x100"; fontSize: 60; wraps: false
+                    objectName: "calendarEventProgressBarLevelText"; at: "0,5"; size: "100x100"
+                    fontSize: 60; wraps: false
                 }
             }
         }
