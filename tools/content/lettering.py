@@ -10,7 +10,7 @@ OPEN_SANS = "/usr/share/fonts/truetype/open-sans/OpenSans-Bold.ttf"
 M_PLUS = "/usr/share/fonts/opentype/mplus/Mplus1-Bold.otf"
 
 _MEASURING_SIZE = 100
-_LINE_HEIGHT = 1.25
+_LINE_HEIGHT = 1.2
 # The game condenses a word down to this share of its width before it gives up.
 _NARROWEST = 0.75
 _UNASSIGNED = "\U0010fffe"
@@ -26,9 +26,9 @@ class Box:
     size: int
 
 
-TITLE = Box("an inner cell", 184, 150, 30)
-ANSWER = Box("an outer cell", 230, 190, 30)
-QUESTION = Box("the question card", 1120, 280, 44)
+TITLE = Box("an inner cell", 178, 132, 30)
+ANSWER = Box("an outer cell", 230, 184, 30)
+QUESTION = Box("the question card", 1100, 270, 44)
 
 
 @cache

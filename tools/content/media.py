@@ -15,10 +15,6 @@ from sources import Line, read_table
 
 _MORSE = {".": "A5/16 r", "-": "A5/8. r/16", "/": "r/4"}
 _MORSE_VOICE = "80|0|100|"
-_INSTRUMENT_TUNE = "showpiece"
-_DRUM_TUNE = "drum pattern"
-_NOISE_TUNE = "one long note"
-_FIRST_NOISE_PROGRAM = 121
 
 
 def _digest(*texts):
@@ -60,7 +56,7 @@ class Studio:
     def __init__(self, folder, reference):
         self._reference = reference
         self._tunes = read_table(folder / "media" / "tunes.txt", 4)
-        self._instruments = read_table(folder / "media" / "instruments.txt", 3)
+        self._instruments = read_table(folder / "media" / "instruments.txt", 4)
         self._figures = read_table(folder / "media" / "figures.txt", 2)
         self._kinds = {
             "picture": (pictures.picture, ".jpg", str),
@@ -88,13 +84,12 @@ class Studio:
 
     def _tune(self, name, instrument=None):
         usual_instrument, tempo, notes = self._tunes[name]
-        return "|".join([*self._instruments[instrument or usual_instrument], tempo, notes])
+        program, shift, _ = self._instruments[instrument or usual_instrument]
+        return "|".join([program, shift, tempo, notes])
 
     def _instrument(self, name):
-        program = self._instruments[name][0]
-        if program == "drum":
-            return self._tune(_DRUM_TUNE, name)
-        return self._tune(_NOISE_TUNE if int(program) >= _FIRST_NOISE_PROGRAM else _INSTRUMENT_TUNE, name)
+        _, _, showpiece = self._instruments[name]
+        return self._tune(showpiece, name)
 
 
 def _render(medium, folder):
