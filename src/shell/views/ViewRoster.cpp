@@ -1,4 +1,58 @@
-#include "AllViews.h"
+#include "devtools/TestModeView.h"
+#include "events/calendar/awards/CalendarEventsAwardsPopup.h"
+#include "events/calendar/awards/WinTheCupView.h"
+#include "events/calendar/awards/WinTheMedalView.h"
+#include "events/calendar/energy/EnergyReceiveView.h"
+#include "events/calendar/energy/EnergyRestoredView.h"
+#include "events/calendar/energy/MoreEnergyView.h"
+#include "events/calendar/map/CalendarEventRewardView.h"
+#include "events/calendar/notices/EventUnlockView.h"
+#include "events/calendar/notices/HowToPlayView.h"
+#include "events/calendar/notices/NewCalendarEventView.h"
+#include "events/categories/CategoryDetailView.h"
+#include "events/categories/CategoryPromoteView.h"
+#include "events/gifts/GiftBoxView.h"
+#include "events/notices/AppUpdatesView.h"
+#include "events/notices/DailyBonusView.h"
+#include "events/notices/RateView.h"
+#include "events/notices/RewardRecievedView.h"
+#include "events/notices/SocialSubscriptionSuccessView.h"
+#include "events/notices/SocialSubscriptionView.h"
+#include "events/notices/StarsView.h"
+#include "events/shop/ShopView.h"
+#include "events/wheel/SpinWheelExitView.h"
+#include "events/wheel/SpinWheelView.h"
+#include "events/wheel/UniqueLevelExitView.h"
+#include "events/wheel/UniqueLevelView.h"
+#include "play/offers/HeartView.h"
+#include "play/offers/HintView.h"
+#include "play/offers/LevelView.h"
+#include "play/offers/SkipView.h"
+#include "play/reports/IssuesSuccessView.h"
+#include "play/reports/IssuesView.h"
+#include "play/results/ResultType1View.h"
+#include "play/results/ResultType2View.h"
+#include "play/results/ResultType3View.h"
+#include "play/screen/ExtraElementsView.h"
+#include "play/screen/GameView.h"
+#include "services/accounts/popups/AreYouSureView.h"
+#include "services/accounts/popups/ConnectBonusView.h"
+#include "services/accounts/popups/ConnectView.h"
+#include "services/accounts/popups/DisconnectView.h"
+#include "services/accounts/popups/ErrorView.h"
+#include "services/accounts/popups/SuccessView.h"
+#include "services/accounts/popups/WarningView.h"
+#include "services/ads/AdsLoadingView.h"
+#include "shell/language/SelectLanguageFullView.h"
+#include "shell/language/SelectLanguageView.h"
+#include "shell/loading/LoadingView.h"
+#include "shell/main/MainView.h"
+#include "shell/notifications/NotificationPopupView.h"
+#include "shell/popups/MessageView.h"
+#include "shell/popups/PrivacyPolicyAgreeingView.h"
+#include "shell/popups/ProfileView.h"
+#include "shell/settings/PrivacyAndDataView.h"
+#include "shell/settings/SettingsView.h"
 #include "shell/views/View.h"
 #include "shell/views/ViewsManager.h"
 
@@ -18,16 +72,13 @@ struct ViewsManager::Slot {
 template <auto field>
 ViewsManager::Slot ViewsManager::SlotOf() {
     using Kind = std::remove_reference_t<decltype(*(Instance->*field))>;
-    if constexpr (!requires { sizeof(Kind); })
-        return {[](const ViewsManager&) -> View* { return nullptr; }, [](ViewsManager&) {}};
-    else
-        return {[](const ViewsManager& views) -> View* { return views.*field; },
-                [](ViewsManager& views) {
-                    auto view = std::make_unique<Kind>();
-                    view->CheckHandlers();
-                    views.*field = view.get();
-                    views.owned.push_back(std::move(view));
-                }};
+    return {[](const ViewsManager& views) -> View* { return views.*field; },
+            [](ViewsManager& views) {
+                auto view = std::make_unique<Kind>();
+                view->CheckHandlers();
+                views.*field = view.get();
+                views.owned.push_back(std::move(view));
+            }};
 }
 
 // In the order in which the views are constructed and translated.
