@@ -9,6 +9,10 @@ Node {
     Button {
         objectName: "dragField"; anchor: Node.Fill; dips: false; handler: "Complete"
 
-        Caption { anchor: Node.Bottom; at: "0,110"; size: "1000x120"; fontSize: 72; key: "ContinueText_Common" }
+        Plate {
+            anchor: Node.Bottom; at: "0,70"; size: "600x170"; colors: Theme.violet; radius: 64; lip: 14; gloss: true
+
+            Caption { at: "0,7"; size: "520x130"; fontSize: 68; key: "ContinueText_Common" }
+        }
     }
 }

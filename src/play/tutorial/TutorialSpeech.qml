@@ -1,14 +1,15 @@
 import Lumarix
 
-// Sagewick and what he has to say, over the question.
+// Sagewick and what he has to say, clear of the question.
 Node {
     objectName: "speech"
-    anchor: Node.Top; pivot: "0.5,0.5"; at: "0,-545"
+    anchor: Node.Top; at: "0,-195"
 
-    Image {
-        at: "215,0"; size: "930x450"; art: "play/bubble"
+    Card {
+        at: "170,0"; size: "1000x290"; radius: 70; lip: 18
 
-        Title { objectName: "label"; at: "32,14"; size: "750x340"; fontSize: 72 }
+        Plate { anchor: Node.Left; pivot: "0.5,0.5"; size: "70x70"; angle: 45; radius: 12; colors: ["#F4F5FF"] }
+        Title { objectName: "label"; at: "0,10"; size: "880x230"; fontSize: 68 }
     }
-    Mascot { at: "-470,0"; loops: "present" }
+    Mascot { at: "-530,0"; size: "320x370"; loops: "present" }
 }
