@@ -1,3 +1,4 @@
+#include "app/Adapters.h"
 #include "core/flow/GameManager.h"
 #include "journeys/Journey.h"
 
@@ -24,8 +25,8 @@ protected:
         WaitFor("HeartView");
     }
 
-    /// The second tap lands on the closing popup.
-    void TapTwice(std::string_view control) {
+    /// A second tap would find the popup already deaf.
+    void TapOnlyOnce(std::string_view control) {
         player->TapWhenReady(control);
         EXPECT_FALSE(player->CanTap(control));
         player->Wait(1);
@@ -35,26 +36,22 @@ protected:
 TEST_F(LevelOffers, TheLastCoinsBuyALifeAndTheLevelGoesOn) {
     StartLevelWith(kPrice);
     LoseEveryLife();
-    TapTwice("HeartView.OnBuyLifeClicked");
+    TapOnlyOnce("HeartView.OnBuyLifeClicked");
     player->Wait(10);
     EXPECT_EQ(Record().Coins, 0);
     EXPECT_THAT(player->OpenViews(), testing::ElementsAre("MainView", "GameView"));
     EXPECT_TRUE(player->Reads("1x"));
 }
 
-TEST_F(LevelOffers, TheCountdownWaitsForTheShopAndTheAdvertisementAndThenEndsTheLevel) {
+TEST_F(LevelOffers, TheCountdownWaitsForTheShopAndGoesOnAfterAFailedAdvertisement) {
     StartLevelWith(kPrice - 1);
     LoseEveryLife();
     player->TapWhenReady("HeartView.OnBuyLifeClicked");
     player->Wait(10);
     player->Tap("ShopView.OnBackButtonClicked");
 
+    player->game.adapters->ads.rewarded.failsToShow = true;
     player->TapWhenReady("HeartView.OnBuyLifePerAdClicked");
-    WaitFor("AdScreen");
-    player->TapWhenReady("AdScreen.Close");
-    player->Wait(2);
-    EXPECT_TRUE(player->Sees("HeartView"));
-
     WaitFor("ResultType1View");
     EXPECT_EQ(Record().Coins, kPrice - 1);
 }
@@ -79,7 +76,7 @@ TEST_F(LevelOffers, HintsComeForAnAdvertisementOrForCoinsAndAreKept) {
 
     player->TapWhenReady("HintButtonHelper.OnClickUseHint");
     player->TapWhenReady("HintButtonHelper.OnClickShowHintPopup");
-    TapTwice("HintView.OnBuyHintsForCoinsClicked");
+    TapOnlyOnce("HintView.OnBuyHintsForCoinsClicked");
     Start();
     EXPECT_EQ(Record().Hints, 3);
     EXPECT_EQ(Record().Coins, 1);
@@ -88,7 +85,7 @@ TEST_F(LevelOffers, HintsComeForAnAdvertisementOrForCoinsAndAreKept) {
 TEST_F(LevelOffers, ASkipIsPaidOnceAndNotGivenOnCredit) {
     StartLevelWith(kPrice);
     player->TapWhenReady("Type1LevelLogicView.OnSkipButtonPressed");
-    TapTwice("SkipView.OnBuySkipForCoinsClicked");
+    TapOnlyOnce("SkipView.OnBuySkipForCoinsClicked");
     EXPECT_EQ(Record().Coins, 0);
 
     player->Wait(5);
@@ -96,6 +93,20 @@ TEST_F(LevelOffers, ASkipIsPaidOnceAndNotGivenOnCredit) {
     player->TapWhenReady("SkipView.OnBuySkipForCoinsClicked");
     WaitFor("ShopView");
     EXPECT_EQ(GameManager::Instance->CurrentLevelIndex, kLevel + 1);
+}
+
+TEST_F(LevelOffers, ASoundLevelIsSkippedForFree) {
+    constexpr int kSoundLevel = 6;
+    Give(RecordAfter(kSoundLevel));
+    Start();
+    const int coins = Record().Coins;
+    player->TapWhenReady("SkipView.OnContinueButtonAudioSkipPopup");
+    EXPECT_FALSE(GameManager::Instance->askToSkipAudio);
+
+    player->TapWhenReady("Type1LevelLogicView.OnSkipButtonPressed");
+    TapOnlyOnce("SkipView.OnSkipForFree");
+    EXPECT_EQ(GameManager::Instance->CurrentLevelIndex, kSoundLevel + 1);
+    EXPECT_EQ(Record().Coins, coins);
 }
 
 TEST_F(LevelOffers, ALostLevelCanBeSkippedFromItsResult) {

@@ -19,6 +19,7 @@ protected:
     void PlayToResult(int levelsWon, int pairs) {
         Give(RecordAfter(levelsWon));
         Start();
+        if (player->Sees("SkipView")) player->TapWhenReady("SkipView.OnContinueButtonAudioSkipPopup");
         Answer(pairs);
         if (pairs < kRoundsPerLevel)
             for (int life = 0; life < 3; ++life) player->Pair(false);

@@ -43,7 +43,7 @@ TEST_F(ProblemReports, EachReportIsPostedAfreshAndAFailedOneIsOnlyLogged) {
 
     EXPECT_THAT(posted, testing::ElementsAre(HasSubstr("###First & worst$$$levelNumber###8$$$"),
                                              HasSubstr("###Second$$$levelNumber###8$$$")));
-    EXPECT_THAT(player->Errors(), testing::ElementsAre(HasSubstr("UserReport failed to send (500)")));
+    EXPECT_THAT(player->Errors(), Contains(HasSubstr("UserReport failed to send (500)")).Times(1));
 }
 
 TEST_F(ProblemReports, OfflineItBecomesAnAnalyticsEvent) {

@@ -2,10 +2,10 @@ import Lumarix
 
 // One difficulty's form of the level popup.
 Node {
+    id: preview
     property alias subTitleKey: subTitle.key
     property string offerName
 
-    id: preview
     anchor: Node.Fill
     active: false
 

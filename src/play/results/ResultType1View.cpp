@@ -29,15 +29,15 @@ constexpr double kFadeSeconds = 0.1;
 
 struct Look {
     std::string_view background;
-    Color starRim;
-    Color starHollow;
+    Color starBG;
+    Color starBG_fill;
 };
 
 // By outcome.
 constexpr Look kLooks[] = {
     {"results/cardLost", Color::Hex(0xDDE0F7), Color::Hex(0x8C8BC0)},
-    {"results/cardWin", kWhite, Color::Hex(0x5A51B5)},
-    {"results/cardPerfect", Color::Hex(0xFFF6D0), Color::Hex(0xD98A1E)},
+    {"results/cardWin", kWhite, Color::Hex(0x6F63D6)},
+    {"results/cardPerfect", Color::Hex(0xFFF6D0), Color::Hex(0x8A63D6)},
 };
 
 /// Analytics has its own idea of a win, which does not follow the tuning values.
@@ -100,15 +100,19 @@ void ResultType1View::ResetStarAnimators() {
 }
 
 void ResultType1View::ShowLook(Outcome outcome) {
-    const Look& look = kLooks[static_cast<int>(outcome)];
-    bgImage.SetSprite(Sprite::Art(look.background));
+    bgImage.SetSprite(Sprite::Art(kLooks[static_cast<int>(outcome)].background));
     feedBackPanelImage.SetLook(static_cast<int>(outcome));
-    for (const StarBG& star : panel.starBGs) {
-        star.starImage.SetColor(look.starRim);
-        star.starImage_fill.SetColor(look.starHollow);
-    }
+    SetStarsImages(outcome);
     shine.SetActive(outcome != Outcome::Lost);
     if (outcome == Outcome::MaxResult) confettiAnimation.Play("Explosion");
+}
+
+void ResultType1View::SetStarsImages(Outcome outcome) {
+    const Look& look = kLooks[static_cast<int>(outcome)];
+    for (const StarBG& star : panel.starBGs) {
+        star.starImage.SetColor(look.starBG);
+        star.starImage_fill.SetColor(look.starBG_fill);
+    }
 }
 
 void ResultType1View::ShowButtons(Outcome outcome) {

@@ -24,6 +24,7 @@ private:
 
     void ResetStarAnimators();
     void ShowLook(Outcome outcome);
+    void SetStarsImages(Outcome outcome);
     void ShowButtons(Outcome outcome);
     void ShowMascot(Outcome outcome);
     void CollectStars(bool isWin);

@@ -12,7 +12,7 @@ Screen {
             anchor: Node.Top
 
             Rig { objectName: "shine"; at: "0,-60"; size: "1400x1400"; rig: "shine"; loops: "Loop"; active: false }
-            Rig { objectName: "sagewickAnimation"; at: "0,130"; size: "540x630"; rig: "sagewick" }
+            Rig { objectName: "sagewickAnimation"; at: "0,90"; size: "560x653"; rig: "sagewick" }
         }
         Image { objectName: "bgImage"; anchor: Node.Bottom; art: "results/cardWin" }
         Node {
@@ -28,7 +28,7 @@ Screen {
             }
         }
         ResultBar {
-            objectName: "giftProgressBar"; anchor: Node.Bottom; at: "-10,180"; labelName: "progressAmount"
+            objectName: "giftProgressBar"; anchor: Node.Bottom; at: "-10,190"; labelName: "progressAmount"
 
             Image { objectName: "progressAmountImage"; at: "-400,6"; size: "160x160"; art: "results/star" }
             Title { objectName: "earnedAmount"; at: "-260,88"; size: "160x90"; fontSize: 68; color: Theme.gold[2] }
@@ -74,7 +74,7 @@ Screen {
         }
         TextButton {
             objectName: "continueButton"; at: "0,-100"; size: "740x220"; fontSize: 80
-            key: "ContinueText_Common"; handler: "OnClickContinueButton"
+            labelName: "continueButtonText"; key: "ContinueText_Common"; handler: "OnClickContinueButton"
         }
         TextButton {
             objectName: "retryBigButton"; at: "0,160"; size: "860x220"; fontSize: 80

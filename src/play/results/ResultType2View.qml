@@ -9,8 +9,8 @@ Screen {
 
         Image { at: "0,-160"; size: "760x203"; art: "results/pedestal" }
     }
-    Card {
-        objectName: "eventLevelsBlockRect"; at: "0,-500"; size: "1334x340"; colors: Theme.night
+    NightCard {
+        objectName: "eventLevelsBlockRect"; at: "0,-500"; size: "1334x340"
 
         Plate { at: "-20,10"; size: "1000x24"; colors: Theme.darkWell }
         Repeater {

@@ -76,7 +76,7 @@ void ResultType3View::Prepare() {
 }
 
 Tween ResultType3View::Reveal() {
-    confettiAnimation.Play("Explosion");
+    PlayConfettiAnimation();
     SpinInPrize(medalImage, kMedalScale);
     return SpinInPrize(cupImage, kCupScale);
 }

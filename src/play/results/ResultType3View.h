@@ -17,6 +17,7 @@ private:
     void Finish() override;
 
     void SetupView();
+    void PlayConfettiAnimation() { confettiAnimation.Play("Explosion"); }
     void OnClickContinueButton();
     void GoOnAfterWin(int eventId) const;
     void GoOnAfterLoss() const;

@@ -5,11 +5,11 @@ Screen {
 
     Image { objectName: "backgroundImage"; anchor: Node.Fill; art: "common/sky"; fit: Image.Stretch }
     SeriesResultCard { at: "0,480"; pictureSize: "680x680" }
-    Card {
-        objectName: "progressBlockRect"; at: "0,-450"; size: "1200x520"; colors: Theme.night
+    NightCard {
+        objectName: "progressBlockRect"; at: "0,-470"; size: "1200x580"
 
         ResultBar {
-            at: "-30,-130"; size: "980x100"; labelName: "progressAmountText"
+            at: "-30,-105"; size: "980x100"; labelName: "progressAmountText"
 
             // The medal stands at three fifths of the way, the cup at its end.
             Image { objectName: "medalImage"; at: "95,190"; size: "860x1032" }

@@ -2,14 +2,13 @@ import Lumarix
 
 // The night-blue card of a category's or an event's result. What is put inside lies under its picture.
 Node {
-    id: block
     property alias pictureSize: picture.size
     default property alias content: behind.data
 
     objectName: "mainBlockRect"
     size: "1200x1180"
 
-    Card { anchor: Node.Fill; colors: Theme.night }
+    NightCard { anchor: Node.Fill }
     Image { at: "0,90"; size: "960x960"; art: "common/rays"; alpha: 0.3 }
     Image { at: "0,90"; size: "860x860"; art: "common/glow"; color: Theme.violet[0] }
     Node { id: behind; anchor: Node.Fill }
