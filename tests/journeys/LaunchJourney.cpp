@@ -105,7 +105,7 @@ TEST_F(Launching, SupportCanDecipherWhoWritesFromWhichLevel) {
     StartOnMap(RecordAfter(4));
     EXPECT_THAT(
         SPlayerPrefs::Decrypt(GameConfig::Instance->GetEncryptedExtraInfo()),
-        testing::MatchesRegex(fmt::format(R"(de_US \({0} \w+ {1} True {2} True     .+\))", Record().UserId,
+        testing::MatchesRegex(fmt::format(R"(de_US \({0} \w+ {1} True {2} True .+\))", Record().UserId,
                                           GameConfig::Instance->AdvertiserId, Flow().CurrentTaskInfos[4].TaskName)));
 }
 

@@ -31,41 +31,41 @@ protected:
     }
 };
 
-TEST_F(LevelStart, TheNextFiveLevelsAreFetchedAheadAndTheSixthNeedsTheNetwork) {
-    StartOnMap(RecordAfter(10));
-    for (int index = 10; index <= 16; ++index)
-        EXPECT_EQ(std::filesystem::exists(CachedFile(index)), index < 16) << index;
+TEST_F(LevelStart, TheNextFiveLevelsAreFetchedAheadAndAnyOtherNeedsTheNetwork) {
+    StartOnMap(RecordAfter(11));
+    for (int index = 11; index <= 17; ++index)
+        EXPECT_EQ(std::filesystem::exists(CachedFile(index)), index < 17) << index;
 
     player->SetNetwork(false);
-    TapLevel(8);
+    TapLevel(9);
     WaitFor("MessageView");
     player->TapWhenReady("MessageView.OnClickCloseButton");
     WaitForClosed("MessageView");
     EXPECT_FALSE(player->Sees("GameView"));
 
     player->SetNetwork(true);
-    TapLevel(8);
+    TapLevel(9);
     EXPECT_TRUE(player->Sees("GameView"));
     EXPECT_FALSE(player->Sees("LoadingView"));
 }
 
 TEST_F(LevelStart, AnUnplayableFileStartsNothingUntilItIsListedAsBroken) {
-    StartOnMap(RecordAfter(10));
+    StartOnMap(RecordAfter(11));
     const auto spoilAndTap = [this] {
-        ASSERT_TRUE(WriteFile(CachedFile(10), kLevelWithoutPairs));
-        TapLevel(10);
+        ASSERT_TRUE(WriteFile(CachedFile(11), kLevelWithoutPairs));
+        TapLevel(11);
     };
     spoilAndTap();
     EXPECT_FALSE(player->Sees("GameView"));
     EXPECT_THAT(player->Errors(), Contains(HasSubstr("cannot be played")));
 
-    player->SetRemote("Orvell_BrokenQuestions", "1," + Level(10).TaskId);
+    player->SetRemote("Orvell_BrokenQuestions", "1," + Level(11).TaskId);
     player->Jump(std::chrono::hours(13));  // the configuration is not fetched more often
     StartOnMap(Record());
-    EXPECT_NE(ReadFile(CachedFile(10)), kLevelWithoutPairs);
+    EXPECT_NE(ReadFile(CachedFile(11)), kLevelWithoutPairs);
 
     spoilAndTap();
-    EXPECT_EQ(ReadFile(CachedFile(10)), kLevelWithoutPairs) << "a level is refreshed once for each launch";
+    EXPECT_EQ(ReadFile(CachedFile(11)), kLevelWithoutPairs) << "a level is refreshed once for each launch";
 }
 
 TEST_F(LevelStart, TheTenthWinIsAMilestone) {
@@ -94,7 +94,7 @@ TEST_F(LevelStart, AfterTheLastLevelComesAMessage) {
     Give(record);
     Launch();
     player->SetRemote(
-        "Orvell_LevelsScheme_EN_US",
+        "Orvell_LevelsScheme_EN_US_v2",
         fmt::format(R"({{"levelsSchemeVersion": "short", "taskNameArray": ["{0}"]}})", record.Cards.begin()->first));
     WaitFor("MessageView");
     EXPECT_THAT(Sent("analytics"), Contains("all_level_achievement"));
