@@ -1,6 +1,5 @@
-#include <algorithm>
-
 #include <QCoreApplication>
+#include <algorithm>
 
 #include "Figures.h"
 #include "Measurements.h"
@@ -29,7 +28,7 @@ public:
     Session(const std::filesystem::path& data, int levelsWon, int levels = kShippedLevels)
         : player({.dataFolder = data, .record = Record(levelsWon, levels).ToJson(), .virtualStart = kQuietDay}) {
         const Json scheme{{"levelsSchemeVersion", "bench"}, {"taskNameArray", Campaign(levels)}};
-        player.SetRemote("Orvell_LevelsScheme_EN_US", scheme.dump());
+        player.SetRemote("Orvell_LevelsScheme_EN_US_v2", scheme.dump());
         player.runFrame = [this] { RunFrame(); };
         player.game.stage.show();
         while (!player.game.stage.isExposed()) QCoreApplication::processEvents();
@@ -52,9 +51,10 @@ public:
         for (int tries = 0; !player.CanTap(kAnswerButton); ++tries) {
             if (tries == 200) throw std::runtime_error("stuck at " + Join(player.OpenViews(), " "));
             const std::vector<std::string> controls = player.Controls();
-            const auto wayOn = std::ranges::find_first_of(controls, kWaysOn, [](const std::string& control, const char* way) {
-                return Contains(control, way) && !Contains(control, "Double");
-            });
+            const auto wayOn =
+                std::ranges::find_first_of(controls, kWaysOn, [](const std::string& control, const char* way) {
+                    return Contains(control, way) && !Contains(control, "Double");
+                });
             const std::string icon = fmt::format("LevelIcon.Click:{0}", GameManager::Instance->CurrentLevelIndex);
             if (player.CanTap(icon))
                 player.Tap(icon);
@@ -139,7 +139,8 @@ void MeasureFrames(const std::filesystem::path& data, int levels) {
     }
 
     for (const auto& [scene, samples] : session.milliseconds)
-        for (const int percent : {50, 99, 100}) Tell(fmt::format("{0}{1}", scene, percent), Percentile(samples, percent));
+        for (const int percent : {50, 99, 100})
+            Tell(fmt::format("{0}{1}", scene, percent), Percentile(samples, percent));
 }
 
 void MeasureMemory(const std::filesystem::path& data) {

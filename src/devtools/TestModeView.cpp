@@ -15,6 +15,7 @@
 #include "services/cloud/FirebasePlugin.h"
 #include "services/messaging/FirebaseMessagingPlugin.h"
 #include "shell/localization/LocalizationController.h"
+#include "shell/popups/ProfileView.h"
 #include "shell/settings/SettingsView.h"
 #include "shell/views/ViewsManager.h"
 
@@ -171,6 +172,7 @@ void TestModeView::OnClickStartLevelButton() {
     GameManager::Instance->StartLevel(*number - 1, true);
     CloseView();
     Views().settingsView->CloseView();
+    if (Views().profileView->IsActive()) Views().profileView->CloseView();  // or it would cover the level
 }
 
 void TestModeView::OnClickDecryptButton() {

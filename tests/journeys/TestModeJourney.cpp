@@ -78,7 +78,7 @@ TEST_F(TestMode, ThePreProductionSwitchReachesTheOtherEnvironment) {
     TapVersionOn("listed");
     const Json scheme{{"levelsSchemeVersion", "rehearsal"}, {"taskNameArray", {"Task_3_EN", "Task_1_EN"}}};
     ASSERT_TRUE(WriteFile(options.CloudFolder() / "remote-config.preprod.json",
-                          Json{{"Orvell_LevelsScheme_EN_US", scheme}}.dump()));
+                          Json{{"Orvell_LevelsScheme_EN_US_v2", scheme}}.dump()));
     for (const bool isPreprod : {true, false}) {
         Press("OnClickTestSchemeButton");
         player->Wait(5);
