@@ -26,7 +26,11 @@ Screen {
         }
     }
     Rig { anchor: Node.Bottom; at: "0,170"; size: "290x290"; rig: "orbit"; loops: "spin" }
-    Caption { objectName: "label"; anchor: Node.Bottom; at: "0,60"; size: "1240x110"; key: "Title_LoadingView" }
+    Plate {
+        anchor: Node.Bottom; at: "0,50"; size: "760x120"; colors: Theme.darkWell
+
+        Caption { objectName: "label"; anchor: Node.Fill; size: "-80x-12"; key: "Title_LoadingView" }
+    }
     IconButton {
         objectName: "backButton"; anchor: Node.TopLeft; at: "90,-100"; active: false
         icon: "common/back"; handler: "OnClickBackButton"

@@ -39,7 +39,7 @@ Screen {
 
         Plate { anchor: Node.BottomEdge; at: "0,-80"; size: "0x400"; colors: Theme.night; radius: 70 }
         Plate {
-            objectName: "tabHighlight"; anchor: Node.Bottom; at: "-531,-80"; size: "340x440"
+            objectName: "tabHighlight"; anchor: Node.Bottom; at: "-531,-80"; size: "340x420"
             colors: Theme.violet; radius: 64
         }
         Tab { at: "-531,0"; icon: "common/rocket"; key: "Tab1Title_MainView"; handler: "OnTab1Clicked" }
