@@ -2,6 +2,7 @@ import Lumarix
 
 BlurPopup {
     frameSize: "1220x1560"; titleName: "title"; ribbonColors: Theme.blue
+    alpha: 1; interactable: true; blocksRaycasts: true
 
     Plate {
         anchor: Node.Top; at: "0,-150"; size: "1060x190"; colors: Theme.well; radius: 56
