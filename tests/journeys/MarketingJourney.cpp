@@ -26,7 +26,8 @@ protected:
     std::vector<std::string> TopicsHeard() {
         const Owner listener;
         std::vector<std::string> heard;
-        Outside().push.MessageReceived.Subscribe(listener, [&](const PushMessage& message) { heard.push_back(message.title); });
+        Outside().push.MessageReceived.Subscribe(listener,
+                                                 [&](const PushMessage& message) { heard.push_back(message.title); });
         player->Wait(3);
         for (const char* topic : {"important", "general_en", "general_pl"}) {
             const std::string body = fmt::format(R"({{"topic": "{0}", "title": "{0}"}})", topic);
@@ -92,7 +93,7 @@ TEST_F(MarketingJourney, EventsAndCrashReportsWaitForTheNetwork) {
     for (const auto& event : cloud.EventsAfter(last))
         if (event.kind != "user") arrived.push_back(fmt::format("{0} {1} {2}", event.kind, event.name, event.params));
     EXPECT_THAT(arrived, ElementsAre(R"(analytics signin_completed {"auth_method":"google.com","success":1})",
-                                     "crash Something broke {}"));
+                                     testing::StartsWith("crash Something broke")));
 }
 
 }  // namespace

@@ -66,8 +66,7 @@ TEST_F(NoticesJourney, TheFirstResultOfADayBringsTheBonusTheWheelAndThenTheNextL
         player->TapWhenReady(control);
     EXPECT_EQ(Record().PremiumHints, 5);
     Answer(9);
-    for (const char* control : {"ResultType1View.OnClickContinueButton", "SpinWheelView.OnCloseButtonClicked",
-                                "SpinWheelExitView.OnYesButtonClicked"})
+    for (const char* control : {"SpinWheelView.OnCloseButtonClicked", "SpinWheelExitView.OnYesButtonClicked"})
         player->TapWhenReady(control);
     EXPECT_TRUE(player->WaitUntil([] { return Record().Cards.size() == 5; }));
 }

@@ -104,8 +104,7 @@ TEST_F(WheelJourney, AUniqueLevelIsPlayedOverTheWheelAndReturnsToIt) {
     player->TapWhenReady("UniqueLevelView.OnPlayButtonClicked");
     WaitFor("GameView");
     Answer(9);
-    player->TapWhenReady("ResultType1View.OnClickContinueButton");
-    WaitForClosed("ResultType1View");
+    WaitForClosed("GameView");
     EXPECT_THAT(Record().UniqueTaskIdsPlayed, testing::SizeIs(1));
     Spin();
 }

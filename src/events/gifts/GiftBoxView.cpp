@@ -76,7 +76,8 @@ void GiftBoxView::ShowView(const GiftBox& giftBox, Action onCloseAction) {
     isDoubleRewards = false;
     ShowAmount(hintsCountText, giftBox.CountOfHints);
     ShowAmount(coinsCountText, giftBox.CountOfCoins);
-    for (Node* node : std::initializer_list<Node*>{&hintsCountText, &coinsCountText, &popupTitle, &shine}) Shrink(*node);
+    for (Node* node : std::initializer_list<Node*>{&hintsCountText, &coinsCountText, &popupTitle, &shine})
+        Shrink(*node);
     PlaceButton(buttonRect, kButtonY, true);
     PlaceButton(secondButtonRect, kSecondButtonY, false);
     PlaceButton(doubleButtonRect, kDoubleButtonY, !GameConfig::Instance->IsNoAnyAdsForUsersWhoMadeAnyPurchase());
@@ -96,6 +97,8 @@ void GiftBoxView::FlyInFromResultScreen() {
 }
 
 Routine GiftBoxView::OpeningRoutine() {
+    sky.SetAlpha(0);
+    sky.TweenAlpha(1, kFadeSeconds);
     FlyInFromResultScreen();
     SoundManager::Instance->PlayGiftBoxSound();
     boxAnimation.Play("Start");
@@ -157,7 +160,8 @@ void GiftBoxView::CloseView(Action onComplete) {
         Animations::HideBlockByScale(shine);
         Animations::HideBlockByScale(hintsCountText);
         Animations::HideBlockByScale(coinsCountText, [this] {
-            for (Node* button : {&buttonRect, &secondButtonRect, &doubleButtonRect}) Animations::HideBlockByMove(*button);
+            for (Node* button : {&buttonRect, &secondButtonRect, &doubleButtonRect})
+                Animations::HideBlockByMove(*button);
             Animations::HideBlockByScale(popupTitle);
         });
         SoundManager::Instance->StopGiftBoxSound();

@@ -24,6 +24,7 @@ private:
     Routine DoubleRewards();
 
     Node& popupTitle = Find("popupTitle");
+    Node& sky = Find("sky");
     Node& shine = Find("shine");
     Rig& boxAnimation = Find("boxAnimation");
     Rig& x2Animation = Find("x2Animation");

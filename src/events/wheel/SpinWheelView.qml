@@ -1,7 +1,18 @@
 import Lumarix
 
-SplitPopup {
+// Its side panels are the two halves of a sky, which close over the screen like a curtain.
+PopupFrame {
     frameSize: "1440x2880"; hasCard: false
+    backdrop: [
+        Node {
+            objectName: "leftPart"; anchor: Node.Left; size: "724x2880"; clips: true
+            Sky { anchor: Node.Left; size: "1440x2880" }
+        },
+        Node {
+            objectName: "rightPart"; anchor: Node.Right; size: "724x2880"; clips: true
+            Sky { anchor: Node.Right; size: "1440x2880" }
+        }
+    ]
 
     IconButton { anchor: Node.TopRight; at: "-60,-70"; colors: Theme.red; icon: "common/close"; handler: "OnCloseButtonClicked" }
     // The prizes of the rig "wheelRewards" fly to these three places.

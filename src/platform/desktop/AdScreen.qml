@@ -11,7 +11,7 @@ CanvasGroup {
     }
     IconButton { anchor: Node.TopRight; at: "-60,-60"; icon: "common/close"; handler: "Close" }
 
-    Image { at: "0,520"; size: "1400x1400"; art: "common/rays"; color: Theme.gold[0]; alpha: 0.35 }
+    Image { at: "0,520"; size: "1400x1400"; art: "common/rays"; color: Theme.violet[0]; alpha: 0.7 }
     Mascot { objectName: "mascot"; at: "0,520"; size: "720x840"; loops: "wave" }
     Card {
         at: "0,-330"; size: "1220x900"

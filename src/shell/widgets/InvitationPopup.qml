@@ -7,6 +7,7 @@ Screen {
     property alias buttonKey: accept.key
     property alias handler: accept.handler
     property alias notNowHandler: decline.handler
+    property alias notNowAt: decline.at
     default property alias content: card.data
 
     active: false
