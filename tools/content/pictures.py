@@ -159,7 +159,7 @@ def locked_badge(recipe, path):
     image = Image.open(path).convert("RGBA")
     dusk = ImageOps.colorize(image.convert("L"), "#1B1558", "#A9A2E6").convert("RGBA")
     dusk.putalpha(image.getchannel("A"))
-    Image.blend(dusk, image, 0.15).save(path, "PNG")
+    Image.blend(dusk, image, 0.4).save(path, "PNG")
 
 
 def complete_badge(recipe, path):

@@ -5,6 +5,9 @@
 #include "events/calendar/energy/EnergyRestoredView.h"
 #include "events/calendar/energy/MoreEnergyView.h"
 #include "events/calendar/notices/NewCalendarEventView.h"
+#include "play/offers/HintView.h"
+#include "play/reports/IssuesView.h"
+#include "play/results/ResultType3View.h"
 #include "play/screen/GameView.h"
 #include "shell/views/ViewsManager.h"
 
@@ -25,7 +28,10 @@ void CloseCalendarEventScreens() {
     views.moreEnergyView->Dismiss();
     CloseIfOpen(views.energyReceiveView, views.energyRestoredView, views.newCalendarEventView,
                 views.calendarEventsAwardsPopup);
-    if (views.gameView->currentLevelType == LevelType::Type3) views.gameView->CloseViewIfActive(false);
+    if (views.gameView->currentLevelType != LevelType::Type3 || !views.gameView->IsActive()) return;
+
+    CloseIfOpen(views.hintView, views.issuesView, views.resultType3View);
+    views.gameView->CloseView(/*onlyGameViewContainer=*/false);
 }
 
 }  // namespace lumarix

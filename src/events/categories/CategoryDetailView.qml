@@ -22,7 +22,7 @@ Screen {
     Node {
         at: "0,230"
 
-        Image { objectName: "mainImage"; size: "540x540" }
+        Image { objectName: "mainImage"; size: "580x580" }
     }
     Plate {
         objectName: "eventLevelsBlockRect"; at: "0,-360"; size: "1320x260"; colors: Theme.darkWell

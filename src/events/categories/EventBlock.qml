@@ -5,16 +5,17 @@ Button {
 
     Plate { anchor: Node.Fill; size: "-20x-20"; colors: Theme.night; radius: 60; lip: 14; rim: 4; rimColor: Theme.muted[0] }
     Node {
-        objectName: "imagesBlockRect"; at: "0,56"; size: "270x270"
+        objectName: "imagesBlockRect"; at: "0,60"; size: "290x290"
 
         Image { objectName: "activeImage"; anchor: Node.Fill }
         Image { objectName: "inactiveImage"; anchor: Node.Fill }
         Image { objectName: "completeImage"; anchor: Node.Fill }
     }
-    Card {
-        objectName: "textBackgroundRect"; anchor: Node.BottomEdge; at: "0,10"; size: "-20x138"; radius: 50; lip: 14
+    Plate {
+        objectName: "textBackgroundRect"; anchor: Node.BottomEdge; at: "0,10"; size: "-20x138"
+        colors: Theme.violet; radius: 50; lip: 14
 
-        Title { objectName: "titleText"; anchor: Node.Fill; at: "0,7"; size: "-36x-22"; fontSize: 46 }
+        Caption { objectName: "titleText"; anchor: Node.Fill; at: "0,7"; size: "-36x-22"; fontSize: 46 }
     }
     // The empty ring hides the tick until the category is done.
     Image { anchor: Node.TopRight; at: "-30,-28"; size: "68x70"; art: "calendar/tick" }

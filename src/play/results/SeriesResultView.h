@@ -9,12 +9,14 @@ struct Color32;
 /// The result of a level that is one of a series, a category's or a calendar event's. It makes the entrance and the
 /// exit that both share.
 class SeriesResultView : public View {
+public:
+    void CloseView();
+
 protected:
     /// The continue button rises by `buttonRise` to its place in the layout.
     SeriesResultView(std::string_view layout, double buttonRise);
 
     void Open(int levelNumber, bool isWin);
-    void CloseView();
 
     /// The three moments of the entrance that differ. `Reveal` gives its last tween.
     virtual void Prepare() = 0;

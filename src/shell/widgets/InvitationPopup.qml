@@ -26,7 +26,7 @@ Screen {
         }
         Button {
             id: decline
-            at: "0,-880"; size: "760x160"
+            at: "0,-830"; size: "760x160"
 
             Caption { objectName: "notNowButtonText"; anchor: Node.Fill; key: "NotNow_NotificationView"; color: Theme.mist }
         }

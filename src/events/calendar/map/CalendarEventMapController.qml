@@ -61,11 +61,11 @@ Node {
         }
     }
     TextButton {
-        objectName: "playFreeBlock"; anchor: Node.Bottom; at: "0,50"
+        objectName: "playFreeBlock"; anchor: Node.Bottom; at: "0,40"; size: "460x190"
         key: "PlayText_Common"; handler: "OnPlayButtonClicked"
     }
     TextButton {
-        objectName: "playGoldPassBlock"; anchor: Node.Bottom; at: "0,50"; colors: Theme.gold; active: false
+        objectName: "playGoldPassBlock"; anchor: Node.Bottom; at: "0,40"; size: "460x190"; colors: Theme.gold; active: false
         key: "PlayText_Common"; handler: "OnPlayButtonClicked"
     }
 }

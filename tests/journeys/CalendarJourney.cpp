@@ -1,0 +1,228 @@
+#include "core/flow/GameConfig.h"
+#include "core/model/StoredDate.h"
+#include "events/calendar/CalendarEventsController.h"
+#include "events/calendar/CalendarEventsData.h"
+#include "journeys/Journey.h"
+
+namespace lumarix {
+namespace {
+
+using namespace std::chrono;
+using namespace testing;
+
+constexpr int kChristmas = 2;
+constexpr int kValentinesDay = 3;
+constexpr Instant kChristmasEnd = sys_days(2027y / 1 / 7);
+constexpr char kPlay[] = "CalendarEventMapController.OnPlayButtonClicked";
+
+class CalendarJourney : public Journey {
+protected:
+    ~CalendarJourney() override { qputenv("TZ", "UTC"); }
+
+    /// Somebody who has done the first levels of the Christmas event.
+    static PlayerSavesData InEvent(int levelsDone, int state = kCalendarEventStarted) {
+        PlayerSavesData record = RecordAfter(45);
+        record.CalendarEventActiveId = kChristmas;
+        record.CalendarEventActiveLocalizationKey = "ChristmasTitle_CalendarEvent";
+        record.CalendarEventsCompletedState[kChristmas] = state;
+        std::fill_n(record.CalendarEventLevelIsComplete.begin(), levelsDone, 1);
+        return record;
+    }
+
+    static bool IsRunning() { return CalendarEventsController::Instance->isCalendarEventActive; }
+    static auto LevelsDone() { return std::ranges::count(Record().CalendarEventLevelIsComplete, 1); }
+
+    void StartAt(Instant time) {
+        Quit();
+        options.virtualStart = time;
+        Start();
+    }
+
+    void JumpTo(Instant time) {
+        player->Jump(time - Clock::Now());
+        player->Wait(3);
+    }
+
+    void WinLevel(int pairs = kRoundsPerLevel) {
+        Answer(pairs);
+        player->TapWhenReady("ResultType3View.OnClickContinueButton");
+        WaitForClosed("ResultType3View");
+    }
+};
+
+TEST_F(CalendarJourney, AnEventStartsAtFortyOneCardsAndFillsTheEnergyOnlyOnce) {
+    for (const int cards : {39, 41}) {
+        PlayerSavesData record = RecordAfter(cards);
+        record.Energy = 25;
+        Give(record);
+        Start();
+        EXPECT_EQ(IsRunning(), cards == 41);
+        EXPECT_EQ(Record().Energy, cards == 41 ? 10 : 25);
+    }
+    EXPECT_THAT(Sent("analytics"), Contains("event_unlock"));
+    EXPECT_TRUE(player->CanTap(kPlay));
+
+    SavesController::RemoveEnergy(4);
+    Start();
+    EXPECT_EQ(Record().Energy, 6);
+    EXPECT_THAT(Sent("analytics"), Not(Contains("event_unlock")));
+}
+
+TEST_F(CalendarJourney, ALevelLeftWithoutEnergyResumesWhereItStopped) {
+    PlayerSavesData record = InEvent(0);
+    record.Energy = 1;
+    Give(record);
+    Start();
+    player->TapWhenReady(kPlay);
+    Answer(4);
+    player->Pair(false);
+    WaitFor("MoreEnergyView");
+    player->Wait(2);
+    EXPECT_TRUE(player->Reads("09:5"));
+    player->TapWhenReady("MoreEnergyView.OnCloseButtonClicked");
+    WaitForClosed("GameView");
+
+    JumpTo(Clock::Now() + 2h);
+    player->TapWhenReady("EnergyRestoredView.OnGoToEventsButtonClicked");
+    player->TapWhenReady(kPlay);
+    WinLevel(5);
+    EXPECT_EQ(LevelsDone(), 1);
+    EXPECT_EQ(Record().Energy, 10);
+}
+
+TEST_F(CalendarJourney, TheGaugeGivesWayToACelebrationWhenTheLastUnitIsBack) {
+    PlayerSavesData record = InEvent(0);
+    record.Energy = 9;
+    Give(record);
+    Start();
+    player->TapWhenReady("MainView.OnBuyEnergyClicked");
+    JumpTo(Clock::Now() + 10min);
+    player->TapWhenReady("EnergyReceiveView.OnContinueButtonClicked");
+    player->Wait(5);
+    EXPECT_THAT(player->OpenViews(), Each(Not(HasSubstr("Energy"))));
+}
+
+TEST_F(CalendarJourney, TheMedalAndTheCupEndUpOnTheShelfOfTheNextEvent) {
+    Give(InEvent(29));
+    Start();
+    WinLevel();
+    player->TapWhenReady("WinTheMedalView.OnContinueButtonClicked");
+    EXPECT_EQ(Record().CalendarEventsCompletedState[kChristmas], kCalendarEventMedalWon);
+
+    std::fill_n(Record().CalendarEventLevelIsComplete.begin(), 49, 1);
+    player->TapWhenReady(kPlay);
+    WinLevel();
+    player->TapWhenReady("WinTheCupView.OnCollectButtonClicked");
+
+    JumpTo(kChristmasEnd);
+    EXPECT_FALSE(IsRunning());
+    EXPECT_TRUE(player->CanTap("ShelfPostament.OnCupClicked:0"));
+
+    StartAt(sys_days(2027y / 2 / 2));
+    EXPECT_EQ(Record().CalendarEventActiveId, kValentinesDay);
+    EXPECT_EQ(LevelsDone(), 0);
+    player->TapWhenReady("MainView.OnBackToBottomActiveCalendarEventMapClicked");
+    player->TapWhenReady("ShelfPostament.OnCupClicked:0");
+    player->Wait(2);
+    EXPECT_TRUE(player->Reads("Christmas 2026"));
+}
+
+TEST_F(CalendarJourney, AnEventThatEndsUnderThePlayerLeavesThemOnTheMainScreen) {
+    const std::pair<const char*, Action> moments[] = {
+        {"mid-level", [&] { Answer(2); }},
+        {"on the last pair", [&] { Answer(9); }},
+        {"on the result", [&] { Answer(9), WaitFor("ResultType3View"); }},
+        {"out of energy", [&] { Record().Energy = 1, player->Pair(false), WaitFor("MoreEnergyView"); }},
+    };
+    for (const auto& [name, reach] : moments) {
+        SCOPED_TRACE(name);
+        PlayerSavesData record = InEvent(31, kCalendarEventMedalWon);
+        record.LastActiveDate = StoredDate::Utc(kChristmasEnd - 5min);
+        Give(record);
+        StartAt(kChristmasEnd - 5min);
+        player->TapWhenReady("NewCalendarEventView.OnPlayButtonClicked");
+        reach();
+        JumpTo(kChristmasEnd);
+        player->Wait(5);
+
+        EXPECT_THAT(player->OpenViews(), ElementsAre("MainView"));
+        EXPECT_TRUE(player->CanTap("MainView.OnTab1Clicked"));
+        EXPECT_EQ(LevelsDone(), 0);
+        EXPECT_THAT(Record().CalendarEventCurrentLevelRoundsCompletedData, Each(0));
+        EXPECT_EQ(Record().CalendarEventsCompletedState[kChristmas], kCalendarEventMedalWon);
+    }
+}
+
+TEST_F(CalendarJourney, AClockSetBackRestartsTheEventWhichThenKeepsItsLevels) {
+    Give(InEvent(0));
+    StartAt(kChristmasEnd);
+    EXPECT_EQ(Record().CalendarEventActiveId, 0);
+
+    StartAt(kDefaultStart);
+    player->TapWhenReady(kPlay);
+    WinLevel();
+    Start();
+    EXPECT_EQ(LevelsDone(), 1);
+}
+
+TEST_F(CalendarJourney, EventsFollowTheWallClockAndEnergyFollowsRealTime) {
+    // New York's clocks go forward at 07:00 UTC on this day of the St Patrick's event.
+    const Instant beforeTheChange = sys_days(2027y / 3 / 14) + 6h + 50min;
+    qputenv("TZ", "EST5EDT,M3.2.0,M11.1.0");
+    Give(RecordAfter(45));
+    StartAt(beforeTheChange);
+    SavesController::RemoveEnergy(10);
+    player->Wait(2);
+
+    JumpTo(beforeTheChange + 25min);
+    EXPECT_EQ(Record().Energy, 2);
+    qputenv("TZ", "JST-9");
+    JumpTo(beforeTheChange + 26min);
+    EXPECT_EQ(Record().Energy, 2);
+    JumpTo(beforeTheChange - 5h);
+    EXPECT_EQ(Record().Energy, 2);
+
+    const Instant midnightInTokyo = sys_days(2027y / 3 / 23) - 9h;
+    JumpTo(midnightInTokyo - 1min);
+    EXPECT_TRUE(player->Reads("00:00:5"));
+    JumpTo(midnightInTokyo);
+    EXPECT_FALSE(IsRunning());
+}
+
+TEST_F(CalendarJourney, RewardsArePaidOnceAndAnOddScheduleBlocksNothing) {
+    const char* const schedule = R"({"CalendarEvents": {"77": {
+        "Id": 77, "LocalizationKey": "Title_HowToPlayView", "Locale": ["WW"], "Emojis": [],
+        "StartDate": "2026-12-01T00:00:00", "EndDate": "2027-01-01T00:00:00", "Notification9Date": "2026-12-31T12:00:00",
+        "Levels": [{"Number": 1, "FreeRewardType": 1, "FreeRewardCount": 5, "GoldPassRewardType": 9},
+                   {"Number": 2, "FreeRewardType": 0, "GoldPassRewardType": 4, "GoldPassRewardCount": 2},
+                   {"Number": 3, "FreeRewardType": 2}]}}})";
+    PlayerSavesData record = InEvent(2);
+    record.CalendarEventActiveId = 77;
+    record.CalendarEventsCompletedState[77] = kCalendarEventCupWon;
+    Give(record);
+    Launch();
+    player->SetRemote("Orvell_CalendarEventsInfo", schedule);
+    WaitUntilLoaded();
+    const GameConfig& design = *GameConfig::Instance;
+    EXPECT_EQ(design.CurrentCalendarEventData->HeaderSprite, design.CalendarEventsData->neutral.HeaderSprite);
+
+    player->TapWhenReady("CalendarEventMapLevelGoldPassRewardBlock.OnButtonClicked:1");
+    EXPECT_FALSE(player->CanTap(kPlay));
+    player->TapWhenReady("CalendarEventMapLevelFreeRewardBlock.OnButtonClicked:0");
+    player->TapWhenReady("CalendarEventMapLevelGoldPassRewardBlock.OnButtonClicked:0");
+    EXPECT_TRUE(player->CanTap(kPlay));
+    EXPECT_THAT(player->Errors(), Contains("Unknown reward type"));
+    EXPECT_THAT(player->Controls(), Each(Not(HasSubstr("RewardBlock.OnButtonClicked"))));
+    EXPECT_EQ(Record().Coins, 15);
+    EXPECT_EQ(Record().ExtraHearts, 2);
+
+    player->TapWhenReady("CalendarEventMapLevelFreeRewardBlock.OnFrameButtonClicked:2");
+    player->Wait(1);
+    EXPECT_TRUE(player->Reads("Win this level"));
+    player->TapWhenReady("CalendarEventMapLevelIconBlock.OnPointerUp:3");
+    player->Wait(1);
+    EXPECT_TRUE(player->Reads("Win the earlier levels"));
+}
+
+}  // namespace
+}  // namespace lumarix
