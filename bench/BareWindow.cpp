@@ -1,10 +1,9 @@
 // The yardstick for the game's start: the least that a Qt Quick program can do.
 
-#include <cstdio>
-
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <cstdio>
 
 int main(int argc, char** argv) {
     qputenv("QT_XCB_GL_INTEGRATION", "none");

@@ -1,12 +1,12 @@
 #include "Figures.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
 #include <algorithm>
 #include <ctime>
 #include <iostream>
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QProcess>
 #include <sys/resource.h>
 
 namespace lumarix::bench {
@@ -24,7 +24,8 @@ Figures Measure(const QString& program, const QStringList& arguments) {
         if (!process.canReadLine()) continue;
         const QByteArrayList words = process.readLine().trimmed().split(' ');
         const bool isFirstFrame = words[0] == "firstFrame";
-        figures[words[0].toStdString()] = isFirstFrame ? double(sinceLaunch.nsecsElapsed()) / 1e6 : words.value(1).toDouble();
+        figures[words[0].toStdString()] =
+            isFirstFrame ? double(sinceLaunch.nsecsElapsed()) / 1e6 : words.value(1).toDouble();
     }
     process.waitForFinished(-1);
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)

@@ -1,10 +1,9 @@
 #pragma once
 
+#include <QStringList>
 #include <map>
 #include <string>
 #include <vector>
-
-#include <QStringList>
 
 /// Each measurement runs in a process of its own, and tells its figures in lines of a name and a number.
 namespace lumarix::bench {

@@ -1,4 +1,5 @@
 #include <QTemporaryDir>
+
 #include <fmt/core.h>
 
 #include "Figures.h"
@@ -13,7 +14,8 @@ constexpr int kLaunches = 9;
 Figures MeasureApart(const QStringList& arguments) { return Measure("lumarix-bench", arguments); }
 
 void Row(std::string_view what, double figure, std::string_view unit, double limit) {
-    fmt::print("{0:<46}{1:8.2f} {2:<6} at most {3:<5} {4}\n", what, figure, unit, limit, figure <= limit ? "ok" : "MISSED");
+    fmt::print("{0:<46}{1:8.2f} {2:<6} at most {3:<5} {4}\n", what, figure, unit, limit,
+               figure <= limit ? "ok" : "MISSED");
     std::fflush(stdout);
 }
 

@@ -10,7 +10,7 @@ namespace lumarix::localcloud {
 namespace {
 
 constexpr std::chrono::seconds kTokenLifetime = std::chrono::years(1);
-constexpr const char* kPurpose = "push";
+constexpr const char* kPushPurpose = "push";
 
 }  // namespace
 
@@ -18,7 +18,7 @@ PushService::PushService(Database& database, const Signer& signer, Journal& jour
     : database(database), signer(signer), journal(journal) {}
 
 HttpResponse PushService::Register(const Call& call) {
-    return Reply({{"token", signer.Sign(kPurpose, Required(call.Body(), "installId"), kTokenLifetime)}});
+    return Reply({{"token", signer.Sign(kPushPurpose, Required(call.Body(), "installId"), kTokenLifetime)}});
 }
 
 HttpResponse PushService::SetTopic(const Call& call) {
@@ -56,7 +56,7 @@ HttpResponse PushService::Collect(const Call& call) {
 }
 
 std::string PushService::InstallOf(const Json& body) const {
-    const auto [verdict, install] = signer.Check(kPurpose, Required(body, "token"));
+    const auto [verdict, install] = signer.Check(kPushPurpose, Required(body, "token"));
     if (verdict != Signer::Verdict::Valid) throw Refusal(kHttpUnauthorized, "INVALID_TOKEN");
     return install;
 }

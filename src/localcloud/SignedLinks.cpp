@@ -13,7 +13,7 @@ namespace {
 
 constexpr std::chrono::seconds kLinkLifetime = std::chrono::minutes(15);
 constexpr std::size_t kMaxLinksPerRequest = 20;
-constexpr const char* kPurpose = "link";
+constexpr const char* kLinkPurpose = "link";
 
 }  // namespace
 
@@ -40,7 +40,7 @@ HttpResponse SignedLinks::Issue(const Call& call) {
 }
 
 HttpResponse SignedLinks::Download(const Call& call) {
-    const auto [verdict, key] = signer.Check(kPurpose, Required(call.query, "signature"));
+    const auto [verdict, key] = signer.Check(kLinkPurpose, Required(call.query, "signature"));
     if (verdict != Signer::Verdict::Valid || key != UrlDecode(call.path)) throw Refusal(kHttpForbidden, "INVALID_LINK");
     return content.Serve(key);
 }
@@ -48,7 +48,7 @@ HttpResponse SignedLinks::Download(const Call& call) {
 Json SignedLinks::LinkTo(const std::string& key, const std::string& origin) const {
     const auto file = key.starts_with("Content/") ? content.Find(key) : std::nullopt;
     if (!file) return {{"file", key}, {"error", "File not found"}};
-    const std::string signature = signer.Sign(kPurpose, key, kLinkLifetime);
+    const std::string signature = signer.Sign(kLinkPurpose, key, kLinkLifetime);
     return {{"file", key},
             {"url", origin + "/objects/" + UrlEncode(key) + "?signature=" + UrlEncode(signature)},
             {"filename", file->filename().string()},

@@ -114,7 +114,8 @@ TEST_F(Routines, OnlyRealTimeGoesOnWhileTheTimeScaleIsZero) {
 
 TEST_F(Routines, TheSlowSegmentRunsTwentyTimesASecond) {
     int turns = 0;
-    owner.Every(0, [&] { ++turns; }, Segment::Slow);
+    owner.Every(
+        0, [&] { ++turns; }, Segment::Slow);
     engine.Wait(2);
     EXPECT_EQ(turns, 40);
 }

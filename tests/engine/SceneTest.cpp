@@ -128,7 +128,8 @@ TEST(Text, WrapsAndShrinksButNeverBelowTheSmallestFont) {
 }
 
 TEST(Text, MarkupKnowsItsOwnTagsOnly) {
-    const Markup markup = Markup::Parse(R"(See <color=#90C1FA><u><link="https://a.example/x">terms</link></u></color> <i5>)");
+    const Markup markup =
+        Markup::Parse(R"(See <color=#90C1FA><u><link="https://a.example/x">terms</link></u></color> <i5>)");
     EXPECT_EQ(markup.text, "See terms <i5>");
     ASSERT_EQ(markup.links.size(), 1U);
     EXPECT_EQ(markup.links[0].name, "https://a.example/x");

@@ -21,8 +21,9 @@ protected:
 
     void Offer(bool isInterstitial = false) {
         outcomes.clear();
-        Views().adsLoadingView->ShowView(isInterstitial, RewardType::extra_life, [this] { outcomes.push_back("reward"); },
-                                         [this] { outcomes.push_back("failed"); });
+        Views().adsLoadingView->ShowView(
+            isInterstitial, RewardType::extra_life, [this] { outcomes.push_back("reward"); },
+            [this] { outcomes.push_back("failed"); });
     }
 
     void Earn(double revenue, double secondsLater) {
@@ -82,7 +83,8 @@ TEST_F(AdsJourney, FailedLoadsAreRetriedEverLaterUpToAMinute) {
     unit.Load();
     ASSERT_TRUE(player->WaitUntil([&] { return failures.size() == 8; }, 300));
     std::vector<long> gaps;
-    for (size_t retry = 1; retry < failures.size(); ++retry) gaps.push_back(std::lround(failures[retry] - failures[retry - 1]));
+    for (size_t retry = 1; retry < failures.size(); ++retry)
+        gaps.push_back(std::lround(failures[retry] - failures[retry - 1]));
     EXPECT_THAT(gaps, ElementsAre(10, 20, 30, 40, 50, 60, 60));
 }
 

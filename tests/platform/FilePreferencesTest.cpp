@@ -1,10 +1,10 @@
-#include "platform/desktop/FilePreferences.h"
-
 #include <QTemporaryDir>
+
 #include <gmock/gmock.h>
 
 #include "engine/Engine.h"
 #include "engine/Files.h"
+#include "platform/desktop/FilePreferences.h"
 
 namespace lumarix {
 namespace {

@@ -1,9 +1,9 @@
-#include "platform/Settings.h"
-
 #include <QTemporaryDir>
+
 #include <gmock/gmock.h>
 
 #include "engine/Files.h"
+#include "platform/Settings.h"
 
 namespace lumarix {
 namespace {

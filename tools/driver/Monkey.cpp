@@ -35,9 +35,9 @@ void Monkey::Play(int steps) {
 
 void Monkey::Step() {
     static constexpr std::pair<int, void (Monkey::*)()> kHabits[] = {
-        {480, &Monkey::TapAnything}, {60, &Monkey::TapAnywhere}, {50, &Monkey::DragAnywhere}, {200, &Monkey::Answer},
-        {10, &Monkey::Type},         {150, &Monkey::Idle},       {20, &Monkey::SwitchNetwork}, {9, &Monkey::JumpClock},
-        {9, &Monkey::PauseAndResume}, {8, &Monkey::OpenLink},    {4, &Monkey::Relaunch},
+        {480, &Monkey::TapAnything},  {60, &Monkey::TapAnywhere}, {50, &Monkey::DragAnywhere},  {200, &Monkey::Answer},
+        {10, &Monkey::Type},          {150, &Monkey::Idle},       {20, &Monkey::SwitchNetwork}, {9, &Monkey::JumpClock},
+        {9, &Monkey::PauseAndResume}, {8, &Monkey::OpenLink},     {4, &Monkey::Relaunch},
     };
     int perMille = Below(1000);
     for (const auto& [share, habit] : kHabits) {

@@ -15,7 +15,6 @@ public:
 private:
     void OnCloseButtonClicked();
     void OnDoButtonClicked();
-
 };
 
 }  // namespace lumarix

@@ -23,7 +23,8 @@ constexpr Look kLooks[] = {
      "Autorization/Pop_Up_congratulations/Animation", CalendarEventLevelRewardType::Coin},
     {"common/hint", &SoundManager::jewelPopupSound, "Premium/Pop_Up_Daily Bonus/Start",
      "Premium/Pop_Up_Daily Bonus/Loop", CalendarEventLevelRewardType::Hint},
-    {"common/energy", &SoundManager::energyReceivePopupSound, "Calendar Events/Popup_notification_received_energy/Start",
+    {"common/energy", &SoundManager::energyReceivePopupSound,
+     "Calendar Events/Popup_notification_received_energy/Start",
      "Calendar Events/Popup_notification_received_energy/Loop", CalendarEventLevelRewardType::Energy},
 };
 

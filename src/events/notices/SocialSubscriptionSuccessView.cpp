@@ -6,7 +6,8 @@
 
 namespace lumarix {
 
-SocialSubscriptionSuccessView::SocialSubscriptionSuccessView() : BlurPopup("SocialSubscriptionSuccessView", Entrance::Scale) {
+SocialSubscriptionSuccessView::SocialSubscriptionSuccessView()
+    : BlurPopup("SocialSubscriptionSuccessView", Entrance::Scale) {
     HANDLE(OnClickTakeButton);
 }
 

@@ -27,7 +27,8 @@ SocialSubscriptionView::SocialSubscriptionView() : BlurPopup("SocialSubscription
 void SocialSubscriptionView::OnLocalizationChanged() {
     BlurPopup::OnLocalizationChanged();
     const std::string line = fmt::format(R"~({0} {1} <sprite name="Coin(2)">)~",
-        Translate(LocalizationKeys::Description_SocialSubscriptionView), GameConfig::Instance->Config.coinsPerSocialSubscription);
+                                         Translate(LocalizationKeys::Description_SocialSubscriptionView),
+                                         GameConfig::Instance->Config.coinsPerSocialSubscription);
     for (Label* text : FindAll<Label>("rewardText")) text->SetText(line);
 }
 

@@ -5,7 +5,8 @@
 namespace lumarix {
 
 StarsView::StarsView() : SplitPopup("StarsView") {
-    for (const char* handler : {"OnCloseButtonClicked", "OnContinueButtonClicked"}) Handle(handler, [this] { CloseView(); });
+    for (const char* handler : {"OnCloseButtonClicked", "OnContinueButtonClicked"})
+        Handle(handler, [this] { CloseView(); });
 }
 
 void StarsView::ShowView() {

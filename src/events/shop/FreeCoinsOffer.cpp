@@ -17,7 +17,8 @@ namespace {
 constexpr std::chrono::hours kWaitingTime{8};
 
 Duration TimeLeft() {
-    const std::optional<Instant> availableAt = StoredDate::Parse(SavesController::playerSavesData.CoinsForAdsButtonDatetime);
+    const std::optional<Instant> availableAt =
+        StoredDate::Parse(SavesController::playerSavesData.CoinsForAdsButtonDatetime);
     return availableAt ? *availableAt - Clock::Now() : Duration::zero();
 }
 
@@ -31,7 +32,8 @@ FreeCoinsOffer::FreeCoinsOffer(Node& parent, std::string_view hostName, Action o
 
 void FreeCoinsOffer::OnLocalizationChanged() {
     const int coins = GameConfig::Instance->Config.coinsPerAds;
-    Find<Label>("coinsAmount").SetText(fmt::format("{0} {1}", coins, Translate(LocalizationKeys::CoinsPrefix_ShopView)));
+    Find<Label>("coinsAmount")
+        .SetText(fmt::format("{0} {1}", coins, Translate(LocalizationKeys::CoinsPrefix_ShopView)));
 }
 
 bool FreeCoinsOffer::IsAvailable() { return TimeLeft() <= Duration::zero(); }

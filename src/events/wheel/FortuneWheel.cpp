@@ -21,11 +21,16 @@ struct PrizeClips {
 PrizeClips ClipsOf(const Revard& revard, int segment) {
     const auto onWheel = [segment](const char* kind) { return fmt::format("0{0}-{1}", segment, kind); };
     switch (revard.type) {
-        case RevardType::coin: return {revard.maxCoins ? "reward_5_coins2" : "reward_1_coin", onWheel("gold")};
-        case RevardType::hint: return {"reward_hint", onWheel("hint")};
-        case RevardType::heart: return {"reward_lives", onWheel("heart")};
-        case RevardType::multiplier: return {"reward_2x_wheel", "08-x2win"};
-        case RevardType::extraLevel: break;
+        case RevardType::coin:
+            return {revard.maxCoins ? "reward_5_coins2" : "reward_1_coin", onWheel("gold")};
+        case RevardType::hint:
+            return {"reward_hint", onWheel("hint")};
+        case RevardType::heart:
+            return {"reward_lives", onWheel("heart")};
+        case RevardType::multiplier:
+            return {"reward_2x_wheel", "08-x2win"};
+        case RevardType::extraLevel:
+            break;
     }
     return {"reward_unique_lvl", "01_PROlevel"};
 }

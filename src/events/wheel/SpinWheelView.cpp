@@ -153,11 +153,21 @@ void SpinWheelView::CountSpin() {
 
 void SpinWheelView::GetReward(const Revard& revard) {
     switch (revard.type) {
-        case RevardType::coin: SavesController::AddCoins(revard.amount); break;
-        case RevardType::hint: SavesController::AddHints(revard.amount); break;
-        case RevardType::heart: SavesController::AddExtraHearts(revard.amount); break;
-        case RevardType::multiplier: prizes.DoubleRewards(); break;
-        case RevardType::extraLevel: prizes.isUniqueLevelEarned = true; break;
+        case RevardType::coin:
+            SavesController::AddCoins(revard.amount);
+            break;
+        case RevardType::hint:
+            SavesController::AddHints(revard.amount);
+            break;
+        case RevardType::heart:
+            SavesController::AddExtraHearts(revard.amount);
+            break;
+        case RevardType::multiplier:
+            prizes.DoubleRewards();
+            break;
+        case RevardType::extraLevel:
+            prizes.isUniqueLevelEarned = true;
+            break;
     }
     wheel.ShowAmounts(prizes);
     PlaySound(revard.type == RevardType::multiplier ? &SoundManager::rewardX2Sound : &SoundManager::rewardSound);

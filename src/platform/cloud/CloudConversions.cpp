@@ -1,14 +1,14 @@
 #include "platform/cloud/CloudConversions.h"
 
-#include <algorithm>
-
 #include <QLocale>
+#include <algorithm>
 
 #include "platform/cloud/EventUplink.h"
 
 namespace lumarix {
 
-void CloudConversions::Initialize(ConversionNetwork network, const Account& account, std::function<void(bool)> onComplete) {
+void CloudConversions::Initialize(ConversionNetwork network, const Account& account,
+                                  std::function<void(bool)> onComplete) {
     if (!account.appId.empty()) accounts[network] = account;
     onComplete(accounts.contains(network));
 }

@@ -26,7 +26,8 @@ std::vector<PushMessage> MessagesIn(const HttpResponse& response) try {
     std::vector<PushMessage> messages;
     const Json body = BodyOf(response);
     for (const Json& each : body.at("messages"))
-        messages.push_back({each.value("id", ""), each.value("title", ""), each.value("body", ""), each.value("data", PushMessage::Data())});
+        messages.push_back({each.value("id", ""), each.value("title", ""), each.value("body", ""),
+                            each.value("data", PushMessage::Data())});
     return messages;
 } catch (const Json::exception& error) {
     Log::Warning("Unreadable push messages: {0}", error.what());
@@ -48,7 +49,8 @@ Future<std::string> CloudPush::SetSubscribed(const std::string& topic, bool isSu
 bool CloudPush::IsAppFocused() const { return QGuiApplication::applicationState() == Qt::ApplicationActive; }
 
 RoutineOf<std::string> CloudPush::Register() {
-    const HttpRequest request = ServiceRequest("/v1/push/token", Json::object({{"installId", Device::Instance->facts.uniqueId}}));
+    const HttpRequest request =
+        ServiceRequest("/v1/push/token", Json::object({{"installId", Device::Instance->facts.uniqueId}}));
     const HttpResponse response = co_await Succeed(request);
     token = BodyOf(response).at("token");
     co_return token;

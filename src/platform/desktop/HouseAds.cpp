@@ -34,7 +34,8 @@ std::optional<AdInfo> AdIn(const HttpResponse& response, AdFormat format, const 
 Routine HouseAds::HouseUnit::Fetch() {
     const Setup& setup = service.setup;
     const std::string unitId = format == AdFormat::Rewarded ? setup.rewardedUnitId : setup.interstitialUnitId;
-    const Json body = {{"unit", unitId}, {"user", service.userId}, {"consent", setup.hasUserConsent}, {"doNotSell", setup.doNotSell}};
+    const Json body = {
+        {"unit", unitId}, {"user", service.userId}, {"consent", setup.hasUserConsent}, {"doNotSell", setup.doNotSell}};
     const HttpRequest request = ServiceRequest("/v1/ads", body, setup.sdkKey);
     const HttpResponse response = co_await Http::Instance->Send(request);
     loaded = failsToLoad ? std::nullopt : AdIn(response, format, unitId);

@@ -17,7 +17,7 @@
 namespace lumarix {
 namespace {
 
-constexpr double kButtonRise = 700;
+constexpr double kType2ButtonRise = 700;
 constexpr double kRevealSeconds = 0.4;
 constexpr double kMarkStagger = 0.1;
 constexpr double kMarksBlockScale = 0.9;
@@ -25,16 +25,18 @@ constexpr double kVerdictScale = 1.3;
 
 const EventData& CategoryAt(int index) { return GameConfig::Instance->EventsData->EventsList.at(index); }
 
-void LeaveLevel() { Views().gameView->type2LevelLogic->OnBackButtonClicked(); }
+void LeaveCategoryLevel() { Views().gameView->type2LevelLogic->OnBackButtonClicked(); }
 
 void LeaveCategory() {
-    LeaveLevel();
+    LeaveCategoryLevel();
     Views().categoryDetailView->CloseView();
 }
 
 }  // namespace
 
-ResultType2View::ResultType2View() : SeriesResultView("ResultType2View", kButtonRise) { HANDLE(OnClickContinueButton); }
+ResultType2View::ResultType2View() : SeriesResultView("ResultType2View", kType2ButtonRise) {
+    HANDLE(OnClickContinueButton);
+}
 
 void ResultType2View::ShowView(int eventIndex, int countOfCorrectAnswers) {
     currentEventIndex = eventIndex;
@@ -81,7 +83,7 @@ void ResultType2View::OnClickContinueButton() {
     if (SavesController::playerSavesData.Events.at(currentEventIndex) == kLevelsPerCategory) {
         CompleteSeries();
     } else if (GameManager::Instance->isTestMode || IsCategoryComplete()) {
-        LeaveLevel();
+        LeaveCategoryLevel();
     } else {
         AfterQueuedPopups([index = currentEventIndex] {
             GameManager::Instance->StartEventLevel(index, LocalizationController::Instance->CurrentLocalizationType);

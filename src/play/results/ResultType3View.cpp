@@ -20,7 +20,7 @@ namespace {
 
 constexpr int kAnswersForMedal = kLevelsForMedal * kRoundsPerLevel;
 constexpr int kAnswersForCup = kCalendarEventLevelCount * kRoundsPerLevel;
-constexpr double kButtonRise = 810;
+constexpr double kType3ButtonRise = 810;
 constexpr double kMedalScale = 0.25;
 constexpr double kCupScale = 0.45;
 constexpr double kFillSeconds = 0.45;
@@ -37,7 +37,7 @@ std::optional<int> RunningEventId() {
     return calendar.activeCalendarEventsInfo->Id;
 }
 
-void LeaveLevel() { Views().gameView->type3LevelLogic->OnBackButtonClicked(); }
+void LeaveEventLevel() { Views().gameView->type3LevelLogic->OnBackButtonClicked(); }
 
 void StartNextLevel() {
     Views().gameView->CloseView(false, [] {
@@ -48,7 +48,9 @@ void StartNextLevel() {
 
 }  // namespace
 
-ResultType3View::ResultType3View() : SeriesResultView("ResultType3View", kButtonRise) { HANDLE(OnClickContinueButton); }
+ResultType3View::ResultType3View() : SeriesResultView("ResultType3View", kType3ButtonRise) {
+    HANDLE(OnClickContinueButton);
+}
 
 void ResultType3View::ShowView(int calendarEventIndex, int countOfCorrectAnswers) {
     currentCalendarEventLevelIndex = calendarEventIndex;
@@ -87,7 +89,7 @@ void ResultType3View::Finish() {
 
 void ResultType3View::OnClickContinueButton() {
     if (const std::optional<int> eventId = RunningEventId(); !eventId)
-        LeaveLevel();
+        LeaveEventLevel();
     else if (isWin)
         GoOnAfterWin(*eventId);
     else
@@ -110,14 +112,14 @@ void ResultType3View::GoOnAfterWin(int eventId) const {
     } else if (next < kCalendarEventLevelCount && !GameManager::Instance->isTestMode && !IsLevelDone(next)) {
         return AfterQueuedPopups(StartNextLevel);
     }
-    LeaveLevel();
+    LeaveEventLevel();
 }
 
 void ResultType3View::GoOnAfterLoss() const {
     if (!IsLevelDone(currentCalendarEventLevelIndex) && SavesController::playerSavesData.Energy > 0)
         GameManager::Instance->StartCalendarEventLevel(currentCalendarEventLevelIndex);
     else
-        LeaveLevel();
+        LeaveEventLevel();
 }
 
 }  // namespace lumarix

@@ -161,7 +161,8 @@ void AccountManagement::SignOutFromFirebase() {
 Routine AccountManagement::ReauthenticateAndDeleteCor() {
     if (!Auth().HasProviderAccount()) co_return;
     ServiceScreens::ShowLoading();
-    if (co_await ReauthenticateCurrentUserCor())
+    const bool isReauthenticated = co_await ReauthenticateCurrentUserCor();
+    if (isReauthenticated)
         co_await DeleteAccountFromFirebase();
     else
         Fail("OnReauthenticateFailed", Delete);

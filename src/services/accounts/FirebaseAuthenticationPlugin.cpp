@@ -14,20 +14,20 @@
 namespace lumarix {
 namespace {
 
-CloudAuth& Auth() { return FirebasePlugin::Instance->GetFirebaseAuth(); }
+CloudAuth& AppAuth() { return FirebasePlugin::Instance->GetFirebaseAuth(); }
 
 void WhenOnline(Action action) {
     InternetConnectionManager::Instance->CheckInternetConnection(true, {}, std::move(action));
 }
 
 void LogAccount(std::string_view operation) {
-    if (const CloudUser* user = Auth().CurrentUser())
+    if (const CloudUser* user = AppAuth().CurrentUser())
         Log::Info("FirebaseAuthentication {0} successfully. Id: {1} Created: {2} LastSignIn: {3}", operation,
                   user->UserId, user->CreationTimestamp, user->LastSignInTimestamp);
 }
 
 Routine SignInAnonymouslyCor() {
-    const CloudResult result = co_await Auth().SignInAnonymouslyAsync();
+    const CloudResult result = co_await AppAuth().SignInAnonymouslyAsync();
     if (result)
         LogAccount("SignIn");
     else
@@ -55,7 +55,7 @@ FirebaseAuthenticationPlugin::FirebaseAuthenticationPlugin() : management(std::m
 FirebaseAuthenticationPlugin::~FirebaseAuthenticationPlugin() = default;
 
 Routine FirebaseAuthenticationPlugin::CheckFirebaseAuthenticationCor() {
-    if (!Auth().CurrentUser()) {
+    if (!AppAuth().CurrentUser()) {
         co_await SignInAnonymouslyCor();
     } else if (!isCurrentUserReloaded) {
         const RoutineRun reload = reloadHandle.Start(ReloadCurrentUserCor({}, {}));
@@ -70,8 +70,8 @@ void FirebaseAuthenticationPlugin::ReloadUser(Action onSuccess, Action onError) 
 
 Routine FirebaseAuthenticationPlugin::ReloadCurrentUserCor(Action onSuccess, Action onError) {
     bool isSuccess = false;
-    if (Auth().CurrentUser()) {
-        const CloudResult result = co_await Auth().ReloadAsync();
+    if (AppAuth().CurrentUser()) {
+        const CloudResult result = co_await AppAuth().ReloadAsync();
         isSuccess = static_cast<bool>(result);
         if (isSuccess)
             LogAccount("ReloadCurrentUser");
@@ -99,8 +99,8 @@ void FirebaseAuthenticationPlugin::UpdateAuthToken(std::function<void(size_t)> o
 
 Routine FirebaseAuthenticationPlugin::GetAuthTokenCoroutine(std::function<void(bool)> onComplete) {
     bool isSuccess = false;
-    if (Auth().CurrentUser()) {
-        const CloudResult token = co_await Auth().TokenAsync(true);
+    if (AppAuth().CurrentUser()) {
+        const CloudResult token = co_await AppAuth().TokenAsync(true);
         isSuccess = static_cast<bool>(token);
         if (isSuccess) {
             Log::Info("JWT token received successfully");
@@ -114,7 +114,7 @@ Routine FirebaseAuthenticationPlugin::GetAuthTokenCoroutine(std::function<void(b
 }
 
 void FirebaseAuthenticationPlugin::SetRegistrationData() const {
-    if (const CloudAuth& auth = Auth(); auth.HasProviderAccount()) {
+    if (const CloudAuth& auth = AppAuth(); auth.HasProviderAccount()) {
         PlayerSavesData& saves = SavesController::playerSavesData;
         saves.RegistrationDisplayName.clear();
         for (const Provider& provider : kProviders) {
@@ -133,7 +133,7 @@ void FirebaseAuthenticationPlugin::UpdateRegistrationData() const {
 }
 
 bool FirebaseAuthenticationPlugin::IsProviderLinked(const std::string& providerId) const {
-    const CloudUser* user = Auth().CurrentUser();
+    const CloudUser* user = AppAuth().CurrentUser();
     return user && std::ranges::count(user->ProviderData, providerId, &ProviderRecord::ProviderId) > 0;
 }
 

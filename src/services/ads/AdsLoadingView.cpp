@@ -36,7 +36,8 @@ Routine AdsLoadingView::ShowAds(bool isInterstitial) {
     co_await NextFrame();
     AdManager& ads = *AdManager::Instance;
     if (isInterstitial ? ads.IsReadyInterstitial() : ads.IsReadyRewardVideo()) {
-        const auto show = isInterstitial ? &AdManager::SetInterstitialActionAndShow : &AdManager::SetRewardActionAndShow;
+        const auto show =
+            isInterstitial ? &AdManager::SetInterstitialActionAndShow : &AdManager::SetRewardActionAndShow;
         co_return CloseView([this, &ads, show] { (ads.*show)(Reward, Failed); });
     }
     descriptionText.SetText(Translate(LocalizationKeys::CantLoadAdsDescription_AdsLoadingView));

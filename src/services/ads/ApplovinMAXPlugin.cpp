@@ -21,9 +21,12 @@ constexpr int kRetryStepSeconds = 10;
 constexpr int kLongestRetrySeconds = 60;
 
 void LogImpression(const AdInfo& info) {
-    const Parameters parameters = {{"ad_platform", "ApplovinMax"},  {"ad_source", info.networkName},
-                                   {"ad_unit_name", info.adUnitId}, {"ad_format", info.adFormat},
-                                   {"currency", "USD"},             {"value", info.revenue}};
+    const Parameters parameters = {{"ad_platform", "ApplovinMax"},
+                                   {"ad_source", info.networkName},
+                                   {"ad_unit_name", info.adUnitId},
+                                   {"ad_format", info.adFormat},
+                                   {"currency", "USD"},
+                                   {"value", info.revenue}};
     FirebaseAnalyticsPlugin::Instance->LogAnalyticsEvent("ad_impression", parameters);
 }
 
@@ -98,7 +101,8 @@ void ApplovinMAXPlugin::ListenToInterstitial() {
         Invoke(AdManager::Instance->OnRewardAction);
     });
     unit.DisplayFailed.Subscribe(*this, [id, load](const std::string& error) {
-        Log::Info("OnInterstitialAdFailedToDisplayEvent_AdsPopup Ad failed to display! AdUnitId: {0}, Error: {1}", id, error);
+        Log::Info("OnInterstitialAdFailedToDisplayEvent_AdsPopup Ad failed to display! AdUnitId: {0}, Error: {1}", id,
+                  error);
         load();
         Invoke(AdManager::Instance->OnFailedAction);
     });
@@ -122,7 +126,8 @@ void ApplovinMAXPlugin::ListenToRewarded() {
     unit.Hidden.Subscribe(*this, load);
     unit.DisplayFailed.Subscribe(*this, [id, load](const std::string& error) {
         load();
-        Log::Warning("OnRewardedAdFailedToDisplayEvent_AdsPopup Ad failed to display! AdUnitId: {0}, Error: {1}", id, error);
+        Log::Warning("OnRewardedAdFailedToDisplayEvent_AdsPopup Ad failed to display! AdUnitId: {0}, Error: {1}", id,
+                     error);
         Invoke(AdManager::Instance->OnFailedAction);
     });
     unit.RewardReceived.Subscribe(*this, PayReward);

@@ -75,15 +75,17 @@ void FirebaseAnalyticsPlugin::SetAnalyticsCollectionEnabled(bool isEnabled) cons
 
 void FirebaseAnalyticsPlugin::LogEventLevelActivated(int levelNumber, Text filename, Text currentLocalizationPrefix,
                                                      Text countryCode) const {
-    LogAnalyticsEvent("level_activated", {Integer("levelNumber", levelNumber), Words("levelFilename", filename),
-        Words("currentLanguage", currentLocalizationPrefix), Words("currentCountryCode", countryCode)});
+    LogAnalyticsEvent("level_activated",
+                      {Integer("levelNumber", levelNumber), Words("levelFilename", filename),
+                       Words("currentLanguage", currentLocalizationPrefix), Words("currentCountryCode", countryCode)});
 }
 
 void FirebaseAnalyticsPlugin::LogEventLevelPassed(int levelNumber, Text filename, Text currentLocalizationPrefix,
                                                   double progress, Text countryCode, int state) const {
-    LogAnalyticsEvent("level_passed", {Integer("levelNumber", levelNumber), Words("levelFilename", filename),
-        Words("currentLanguage", currentLocalizationPrefix), Parameter("levelProgress", progress),
-        Words("currentCountryCode", countryCode), Integer("levelState", state)});
+    LogAnalyticsEvent("level_passed",
+                      {Integer("levelNumber", levelNumber), Words("levelFilename", filename),
+                       Words("currentLanguage", currentLocalizationPrefix), Parameter("levelProgress", progress),
+                       Words("currentCountryCode", countryCode), Integer("levelState", state)});
 }
 
 void FirebaseAnalyticsPlugin::LogEventLevelInfo(const LevelInfo& info) const {
@@ -114,14 +116,15 @@ void FirebaseAnalyticsPlugin::LogEventLevelInfo(const LevelInfo& info) const {
 void FirebaseAnalyticsPlugin::LogEventProblemInTask(int levelNumber, Text levelFilename, Text problemValue,
                                                     Text reportDescriptionText, Text wheelInfo) const {
     LogAnalyticsEvent("problem_in_task", {Words("levelFilename", levelFilename), Integer("levelNumber", levelNumber),
-        Words("problem", problemValue), Words("description", reportDescriptionText), Words("wheelInfo", wheelInfo),
-        Words("deviceInfo", DeviceInfo())});
+                                          Words("problem", problemValue), Words("description", reportDescriptionText),
+                                          Words("wheelInfo", wheelInfo), Words("deviceInfo", DeviceInfo())});
 }
 
 void FirebaseAnalyticsPlugin::LogEventAllLevelAchievement(Text category, Text language, Text country,
                                                           int levelNumber) const {
-    LogAnalyticsEvent("all_level_achievement", {Words("category", category), Words("language", language),
-        Words("currentCountryCode", country), Integer("levelNumber", levelNumber)});
+    LogAnalyticsEvent("all_level_achievement",
+                      {Words("category", category), Words("language", language), Words("currentCountryCode", country),
+                       Integer("levelNumber", levelNumber)});
 }
 
 void FirebaseAnalyticsPlugin::LogEventLanguageSelectTap(Text category, Text language) const {
@@ -163,19 +166,23 @@ void FirebaseAnalyticsPlugin::LogEventAccountDeleted(Text reason, bool isSuccess
     LogAnalyticsEvent("account_deleted", {Words("reason", reason), Integer("success", isSuccess)});
 }
 
-void FirebaseAnalyticsPlugin::LogEventCalendarEventUnlock(int calendarEventId, Text calendarEventLocalizationKey) const {
+void FirebaseAnalyticsPlugin::LogEventCalendarEventUnlock(int calendarEventId,
+                                                          Text calendarEventLocalizationKey) const {
     LogAnalyticsEvent("event_unlock", CalendarEvent(calendarEventId, calendarEventLocalizationKey));
 }
 
-void FirebaseAnalyticsPlugin::LogEventCalendarEventActivated(int calendarEventId, Text calendarEventLocalizationKey) const {
+void FirebaseAnalyticsPlugin::LogEventCalendarEventActivated(int calendarEventId,
+                                                             Text calendarEventLocalizationKey) const {
     LogAnalyticsEvent("event_activated", CalendarEvent(calendarEventId, calendarEventLocalizationKey));
 }
 
-void FirebaseAnalyticsPlugin::LogEventCalendarEventMedalCompleted(int calendarEventId, Text calendarEventLocalizationKey) const {
+void FirebaseAnalyticsPlugin::LogEventCalendarEventMedalCompleted(int calendarEventId,
+                                                                  Text calendarEventLocalizationKey) const {
     LogAnalyticsEvent("event_medal_completed", CalendarEvent(calendarEventId, calendarEventLocalizationKey));
 }
 
-void FirebaseAnalyticsPlugin::LogEventCalendarEventTrophyCompleted(int calendarEventId, Text calendarEventLocalizationKey) const {
+void FirebaseAnalyticsPlugin::LogEventCalendarEventTrophyCompleted(int calendarEventId,
+                                                                   Text calendarEventLocalizationKey) const {
     LogAnalyticsEvent("event_trophy_completed", CalendarEvent(calendarEventId, calendarEventLocalizationKey));
 }
 

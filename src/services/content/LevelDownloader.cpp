@@ -18,7 +18,7 @@ namespace {
 
 constexpr std::string_view kRefusedInReferences[] = {" ", "*", "{", "}", "#", "[", "]", "?", "\u2019"};
 
-StorageReference FileOf(const std::string& taskId, const std::string& fileName) {
+StorageReference StoredFileOf(const std::string& taskId, const std::string& fileName) {
     return FirebasePlugin::Instance->GetFirebaseStorage().Child(fmt::format("Tasks/{0}/{1}", taskId, fileName));
 }
 
@@ -54,15 +54,15 @@ RoutineOf<bool> RunOn(RoutineHandle* handle, RoutineOf<bool> step) {
 
 StorageReference LevelDownloader::GetCloudStorageTaskRef(const std::string& tasksId,
                                                          const std::string& localizationPrefix) {
-    return FileOf(tasksId, fmt::format("Task_{0}_{1}.json", tasksId, localizationPrefix));
+    return StoredFileOf(tasksId, fmt::format("Task_{0}_{1}.json", tasksId, localizationPrefix));
 }
 
 StorageReference LevelDownloader::GetCloudStorageImageRef(const std::string& tasksId, const std::string& fileName) {
-    return FileOf(tasksId, fileName + ".jpg");
+    return StoredFileOf(tasksId, fileName + ".jpg");
 }
 
 StorageReference LevelDownloader::GetCloudStorageSoundRef(const std::string& tasksId, const std::string& fileName) {
-    return FileOf(tasksId, fileName + ".mp3");
+    return StoredFileOf(tasksId, fileName + ".mp3");
 }
 
 Routine LevelDownloader::DownloadTasks(std::vector<TaskInfo> taskInfos, std::string localizationPrefix,

@@ -9,22 +9,24 @@
 namespace lumarix {
 namespace {
 
-constexpr ConversionNetwork kNetwork = ConversionNetwork::Social;
+constexpr ConversionNetwork kSocialNetwork = ConversionNetwork::Social;
 
 }  // namespace
 
 FacebookPlugin::FacebookPlugin() {
-    Conversions::Instance->GameShown.Subscribe(*this, [](bool isShown) { Clock::Instance->timeScale = isShown ? 1 : 0; });
-    const Conversions::Account account = {Settings::Text("marketing.socialAppId"), Settings::Text("marketing.socialToken")};
-    Conversions::Instance->Initialize(kNetwork, account, [](bool isInitialized) {
+    Conversions::Instance->GameShown.Subscribe(*this,
+                                               [](bool isShown) { Clock::Instance->timeScale = isShown ? 1 : 0; });
+    const Conversions::Account account = {Settings::Text("marketing.socialAppId"),
+                                          Settings::Text("marketing.socialToken")};
+    Conversions::Instance->Initialize(kSocialNetwork, account, [](bool isInitialized) {
         if (!isInitialized) return Log::Info("Failed to Initialize the Facebook SDK");
-        Conversions::Instance->Activate(kNetwork);
+        Conversions::Instance->Activate(kSocialNetwork);
     });
 }
 
 void FacebookPlugin::LogEvent(const std::string& eventName) const {
     if (GameManager::Instance->isAnalyticsOff) return;
-    Conversions::Instance->Track(kNetwork, eventName, {});
+    Conversions::Instance->Track(kSocialNetwork, eventName, {});
     Log::Info("LogAppEvent Facebook: {0}", eventName);
 }
 
@@ -32,7 +34,8 @@ void FacebookPlugin::LogEventPurchase(double revenue, const std::string& currenc
                                       const std::string& id) const {
     if (GameManager::Instance->isAnalyticsOff) return;
     const double amount = static_cast<float>(revenue);  // the network keeps single precision
-    Conversions::Instance->Track(kNetwork, "purchase",
+    Conversions::Instance->Track(
+        kSocialNetwork, "purchase",
         {{"amount", amount}, {"currency", currency}, {"fb_content_id", id}, {"fb_content_type", contentType}});
     Log::Info("LogEventPurchase Facebook: {0}, {1}", revenue, currency);
 }

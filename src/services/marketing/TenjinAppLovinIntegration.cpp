@@ -33,13 +33,15 @@ void TenjinAppLovinIntegration::ListenForImpressions(std::function<void(const st
     if (std::exchange(_subscribed_applovin, true)) return Log::Info("Ignoring duplicate applovin subscription");
     onImpression = std::move(callback);
     for (const AdFormat format : {AdFormat::Interstitial, AdFormat::Rewarded})
-        Ads::Instance->Unit(format).RevenuePaid.Subscribe(*this, [this, format](const AdInfo& info) { OnAdRevenuePaid(format, info); });
+        Ads::Instance->Unit(format).RevenuePaid.Subscribe(
+            *this, [this, format](const AdInfo& info) { OnAdRevenuePaid(format, info); });
 }
 
 void TenjinAppLovinIntegration::OnAdRevenuePaid(AdFormat format, const AdInfo& info) {
     const bool isRewarded = format == AdFormat::Rewarded;
     if (revenueGate.IsDuplicate(Clock::Now())) {
-        const std::string problem = fmt::format("Tenjin {0}.OnAdRevenuePaidEvent duplicate", isRewarded ? "Rewarded" : "Interstitial");
+        const std::string problem =
+            fmt::format("Tenjin {0}.OnAdRevenuePaidEvent duplicate", isRewarded ? "Rewarded" : "Interstitial");
         Log::Warning("{0}", problem);
         return Log::Reported("Try to log " + problem);
     }

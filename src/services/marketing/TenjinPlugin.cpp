@@ -17,7 +17,8 @@ constexpr double kMicrosPerDollar = 1'000'000;
 
 void TenjinPlugin::Init() {
     instanceTenjin = Attribution::Instance;
-    instanceTenjin->Connect(Settings::Text("marketing.attributionKey"), SavesController::playerSavesData.UserId, "googleplay");
+    instanceTenjin->Connect(Settings::Text("marketing.attributionKey"), SavesController::playerSavesData.UserId,
+                            "googleplay");
     IsInitialized = true;
     impressions.ListenForImpressions([this](const std::string& json) { instanceTenjin->SendAdImpression(json); });
 }
@@ -45,7 +46,8 @@ void TenjinPlugin::LogEventCustomAdRevenue(double revenue) const {
 void TenjinPlugin::LogEventLevelAchieved(int levelNumber) const { SendEvent("level_achieved", levelNumber); }
 
 void TenjinPlugin::SendEvent(const std::string& name, long value) const {
-    if (instanceTenjin && !GameManager::Instance->isAnalyticsOff) instanceTenjin->SendEvent(name, std::to_string(value));
+    if (instanceTenjin && !GameManager::Instance->isAnalyticsOff)
+        instanceTenjin->SendEvent(name, std::to_string(value));
 }
 
 }  // namespace lumarix

@@ -8,7 +8,7 @@
 namespace lumarix {
 namespace {
 
-constexpr ConversionNetwork kNetwork = ConversionNetwork::ShortVideo;
+constexpr ConversionNetwork kVideoNetwork = ConversionNetwork::ShortVideo;
 
 bool MaySend() {
     if (GameManager::Instance->isAnalyticsOff) Log::Warning("ANALYTICS IS OFF");
@@ -27,29 +27,33 @@ std::string KnownCurrency(const std::string& currencyIso) {
 }  // namespace
 
 void TiktokPlugin::Init() const {
-    const Conversions::Account account = {Settings::Text("marketing.shortVideoAppId"), Settings::Text("marketing.shortVideoToken")};
-    Conversions::Instance->Initialize(kNetwork, account, [](bool isInitialized) {
+    const Conversions::Account account = {Settings::Text("marketing.shortVideoAppId"),
+                                          Settings::Text("marketing.shortVideoToken")};
+    Conversions::Instance->Initialize(kVideoNetwork, account, [](bool isInitialized) {
         if (isInitialized) Log::Info("Tiktok SDK Initialized");
     });
 }
 
 void TiktokPlugin::StartTrack() const {
-    Conversions::Instance->Activate(kNetwork);
+    Conversions::Instance->Activate(kVideoNetwork);
     Log::Info("Tiktok SDK StartTrack");
 }
 
 void TiktokPlugin::LogEvent(const std::string& eventName) const {
     Log::Info("TikTok LogEvent");
     if (!MaySend()) return;
-    Conversions::Instance->Track(kNetwork, eventName, {});
+    Conversions::Instance->Track(kVideoNetwork, eventName, {});
     Log::Info("LogEvent TikTok: {0}", eventName);
 }
 
 void TiktokPlugin::LogEventPurchase(double revenue, const std::string& currencyIso, const std::string& id) const {
     Log::Info("Tiktok LogEventPurchase");
     if (!MaySend()) return;
-    Conversions::Instance->Track(kNetwork, "Purchase",
-        {{"content_id", id}, {"content_type", "product"}, {"value", revenue}, {"currency", KnownCurrency(currencyIso)}});
+    Conversions::Instance->Track(kVideoNetwork, "Purchase",
+                                 {{"content_id", id},
+                                  {"content_type", "product"},
+                                  {"value", revenue},
+                                  {"currency", KnownCurrency(currencyIso)}});
     Log::Info("LogEventPurchase TikTok: {0}, {1}", revenue, currencyIso);
 }
 

@@ -43,7 +43,8 @@ Until Drained(const RoutineHandle& queue) {
 void FirebaseMessagingPlugin::Init() {
     GetFCMToken();
     if (std::exchange(isSubscribed, true)) return;
-    PushMessaging::Instance->MessageReceived.Subscribe(*this, [this](const PushMessage& message) { OnMessageReceived(message); });
+    PushMessaging::Instance->MessageReceived.Subscribe(
+        *this, [this](const PushMessage& message) { OnMessageReceived(message); });
 }
 
 void FirebaseMessagingPlugin::GetFCMToken() { tokenRequest.Start(GetFCMTokenCoroutine()); }
@@ -60,7 +61,9 @@ Routine FirebaseMessagingPlugin::GetFCMTokenCoroutine() {
     RunSubscribeToAllTopicsAtStart();
 }
 
-void FirebaseMessagingPlugin::RunSubscribeToAllTopicsAtStart() { startUpSubscription.Start(SubscribeToAllTopicsAtStart()); }
+void FirebaseMessagingPlugin::RunSubscribeToAllTopicsAtStart() {
+    startUpSubscription.Start(SubscribeToAllTopicsAtStart());
+}
 
 Routine FirebaseMessagingPlugin::SubscribeToAllTopicsAtStart() {
     Log::Info("SubscribeToAllTopicsAtStart");
@@ -90,18 +93,22 @@ void FirebaseMessagingPlugin::UpdateSubscriptionToAllTopics() {
     tmpLocalizationType = CurrentLanguage();
 }
 
-void FirebaseMessagingPlugin::SubscribeToTopic(const std::string& topic) { subscriptions.Start(SetSubscribed(topic, true)); }
+void FirebaseMessagingPlugin::SubscribeToTopic(const std::string& topic) {
+    subscriptions.Start(SetSubscribed(topic, true));
+}
 
 void FirebaseMessagingPlugin::UnSubscribeFromTopic(const std::string& topic) {
     unsubscriptions.Start(SetSubscribed(topic, false));
 }
 
 void FirebaseMessagingPlugin::OnMessageReceived(const PushMessage& message) try {
-    Log::Info("OnMessageReceived Android: App isFocused = {0}", PushMessaging::Instance->IsAppFocused() ? "True" : "False");
+    Log::Info("OnMessageReceived Android: App isFocused = {0}",
+              PushMessaging::Instance->IsAppFocused() ? "True" : "False");
     Log::Info("Received a new push notification: Title: {0} Body:{1}", message.title, message.body);
     if (std::ranges::count(tmpNotificationIdsRecived, message.id) > 0) return;
     if (!message.id.empty()) tmpNotificationIdsRecived.push_back(message.id);
-    if (message.data.contains(kTypeKey)) NotificationsManager::Instance->RunOnSuccessMessageReceived(message.data.at(kTypeKey));
+    if (message.data.contains(kTypeKey))
+        NotificationsManager::Instance->RunOnSuccessMessageReceived(message.data.at(kTypeKey));
 } catch (const std::exception& error) {
     Log::Error("{0}", error.what());
 }

@@ -76,7 +76,8 @@ RoutineOf<bool> UploadUserSavesToStorage(std::string jsonBytes) {
 }
 
 Routine Upload() {
-    if (co_await UploadUserSavesToStorage(SavesController::playerSavesData.ToJson()))
+    const bool isUploaded = co_await UploadUserSavesToStorage(SavesController::playerSavesData.ToJson());
+    if (isUploaded)
         Log::Info("UserSaves successfully uploaded");
     else
         Log::Error("UserSaves not uploaded");

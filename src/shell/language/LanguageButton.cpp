@@ -12,9 +12,9 @@ namespace {
 
 /// By `LocalizationType`. They are never translated, so that players find their own from any other.
 constexpr std::string_view kOwnNames[] = {
-    "",         "English",   "Українська", "Русский", "Polski",   "Deutsch", "Español",
-    "Français", "Português", "Čeština",    "日本語",  "Italiano", "Türkçe",  "Bahasa Indonesia",
-    "Svenska",  "Dansk",     "Ελληνικά",   "Slovenčina", "Magyar", "Română", "Português (Brasil)"};
+    "",         "English",   "Українська", "Русский",    "Polski",   "Deutsch", "Español",
+    "Français", "Português", "Čeština",    "日本語",     "Italiano", "Türkçe",  "Bahasa Indonesia",
+    "Svenska",  "Dansk",     "Ελληνικά",   "Slovenčina", "Magyar",   "Română",  "Português (Brasil)"};
 static_assert(std::size(kOwnNames) == kAllLanguages.size() + 1);
 
 }  // namespace

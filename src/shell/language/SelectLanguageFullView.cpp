@@ -5,7 +5,9 @@
 
 namespace lumarix {
 
-SelectLanguageFullView::SelectLanguageFullView() : SplitPopup("SelectLanguageFullView") { HANDLE(OnCloseButtonClicked); }
+SelectLanguageFullView::SelectLanguageFullView() : SplitPopup("SelectLanguageFullView") {
+    HANDLE(OnCloseButtonClicked);
+}
 
 void SelectLanguageFullView::ShowView() {
     languageButtonsController.UpdateLanguageButtons();

@@ -63,7 +63,8 @@ void LoadingView::ShowView(LoadingViewType loadingViewType, bool withDelayedActi
 
     KillDelayedActions();
     if (withDelayedActions) {
-        longTitleAction = After(kLongTitleAfter, [this] { label.SetText(Translate(LocalizationKeys::LongTitle_LoadingView)); });
+        longTitleAction =
+            After(kLongTitleAfter, [this] { label.SetText(Translate(LocalizationKeys::LongTitle_LoadingView)); });
         backButtonAction = After(kBackButtonAfter, [this] { backButton.SetActive(true); });
     }
     container.SetActive(true);
@@ -74,7 +75,8 @@ void LoadingView::CloseView() {
     KillDelayedActions();
     // The fade starts from opaque, so closing a second time would flash the screen up again.
     if (!container.interactable) return;
-    Animations::CloseViewAnimation(container, {}, [this] { container.SetActive(false); }, 0);
+    Animations::CloseViewAnimation(
+        container, {}, [this] { container.SetActive(false); }, 0);
 }
 
 void LoadingView::KillDelayedActions() {

@@ -1,8 +1,8 @@
 #include "shell/main/MainScreenRules.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
+
+#include <fmt/core.h>
 
 #include "core/model/PlayerSavesData.h"
 

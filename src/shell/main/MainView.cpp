@@ -116,7 +116,9 @@ void MainView::UpdateSocialSubscriptionButton() {
 
 void MainView::UpdateSpinsText(int spinsDone) { wheelButton->UpdateSpinsText(spinsDone); }
 void MainView::CheckAndStartCountDown() { wheelButton->CheckAndStartCountDown(); }
-void MainView::StartSpinWheelCountdown(bool continueCountdown) { wheelButton->StartSpinWheelCountdown(continueCountdown); }
+void MainView::StartSpinWheelCountdown(bool continueCountdown) {
+    wheelButton->StartSpinWheelCountdown(continueCountdown);
+}
 
 void MainView::UpdateListOfEvents() { categoriesPanel->UpdateListOfEvents(); }
 void MainView::UpdateCalendarEventTab() { calendarPanel->UpdateCalendarEventTab(); }

@@ -1,8 +1,7 @@
-#include "shell/language/SuggestedLanguages.h"
-
 #include <gtest/gtest.h>
 
 #include "core/model/CountryLanguageMapping.h"
+#include "shell/language/SuggestedLanguages.h"
 
 namespace lumarix {
 namespace {

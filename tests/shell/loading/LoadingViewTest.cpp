@@ -1,6 +1,5 @@
-#include "shell/loading/LoadingView.h"
-
 #include "journeys/Journey.h"
+#include "shell/loading/LoadingView.h"
 #include "shell/localization/LocalizationController.h"
 #include "shell/views/ViewsManager.h"
 

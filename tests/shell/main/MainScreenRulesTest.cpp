@@ -1,6 +1,6 @@
-#include "shell/main/MainScreenRules.h"
-
 #include <gtest/gtest.h>
+
+#include "shell/main/MainScreenRules.h"
 
 namespace lumarix {
 namespace {

@@ -1,8 +1,7 @@
-#include "shell/map/LevelIconLook.h"
-
 #include <gtest/gtest.h>
 
 #include "core/model/TaskInfo.h"
+#include "shell/map/LevelIconLook.h"
 
 namespace lumarix {
 namespace {
@@ -16,12 +15,18 @@ TEST(LevelIconLook, FollowsThePlaceAndTheProgressOfTheLevel) {
         const char* sprite;
         std::optional<int> stars;
     } cases[] = {
-        {4, false, 9 / 9.0, "commonLevelDone", 3},        {4, false, 8 / 9.0, "commonLevelPassed", 2},
-        {4, false, 6 / 9.0, "commonLevelPassed", 2},      {4, false, 5 / 9.0, "commonLevelPassed", 1},
-        {4, false, 3 / 9.0, "commonLevelPassed", 1},      {4, false, 2 / 9.0, "commonLevelPassed", 0},
-        {4, true, 9 / 9.0, "proLevelDone", 3},            {4, true, {}, "proLevelPassed", {}},
-        {5, false, 9 / 9.0, "commonLevelInProgress", {}}, {5, true, {}, "proLevelInProgress", {}},
-        {6, false, 9 / 9.0, "commonLevelBlocked", {}},    {6, true, {}, "proLevelBlocked", {}},
+        {4, false, 9 / 9.0, "commonLevelDone", 3},
+        {4, false, 8 / 9.0, "commonLevelPassed", 2},
+        {4, false, 6 / 9.0, "commonLevelPassed", 2},
+        {4, false, 5 / 9.0, "commonLevelPassed", 1},
+        {4, false, 3 / 9.0, "commonLevelPassed", 1},
+        {4, false, 2 / 9.0, "commonLevelPassed", 0},
+        {4, true, 9 / 9.0, "proLevelDone", 3},
+        {4, true, {}, "proLevelPassed", {}},
+        {5, false, 9 / 9.0, "commonLevelInProgress", {}},
+        {5, true, {}, "proLevelInProgress", {}},
+        {6, false, 9 / 9.0, "commonLevelBlocked", {}},
+        {6, true, {}, "proLevelBlocked", {}},
     };
     for (const auto& [index, isPro, progress, sprite, stars] : cases) {
         TaskInfo level;

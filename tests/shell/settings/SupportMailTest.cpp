@@ -1,8 +1,7 @@
-#include "shell/settings/SupportMail.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/Device.h"
+#include "shell/settings/SupportMail.h"
 
 namespace lumarix {
 namespace {

@@ -1,8 +1,7 @@
-#include "shell/views/Animations.h"
-
 #include <gmock/gmock.h>
 
 #include "engine/Engine.h"
+#include "shell/views/Animations.h"
 
 namespace lumarix {
 namespace {
@@ -32,7 +31,8 @@ TEST_F(Recipes, AViewTakesTapsOnlyBetweenItsShowAndItsClose) {
         bool staysActive;
     };
     const Case cases[] = {
-        {[&] { ShowViewAnimation(container, {}, done, 2.2, 0); }, 2.2, [&] { CloseViewAnimation(container, {}, done, 0.2); }, 0.6, true},
+        {[&] { ShowViewAnimation(container, {}, done, 2.2, 0); }, 2.2,
+         [&] { CloseViewAnimation(container, {}, done, 0.2); }, 0.6, true},
         {[&] { ShowViewPopupAnimation(left, right, container, frame, {}, done, 0.4); }, 0.4,
          [&] { CloseViewPopupAnimation(left, right, container, frame, {}, done, 0); }, 0.4, false},
         {[&] { ShowViewPopupAnimationWithBlur(container, frame, {}, done, true, 3.6); }, 3.6,
