@@ -1,6 +1,7 @@
 """Makes the translation table and the enumeration of its keys from one flat file for each language."""
 
 import json
+import re
 import sys
 from pathlib import Path
 
@@ -30,8 +31,32 @@ def write_if_changed(path, text):
         path.write_text(text, encoding="utf-8")
 
 
+PLACEHOLDER = re.compile(r"_[A-Za-z0-9]+_")
+
+
+def placeholders(text):
+    return sorted(PLACEHOLDER.findall(text))
+
+
+def check(path, texts, english):
+    """Stops the build at the first key of a language that does not match the English one."""
+    for key in english:
+        if key not in texts:
+            sys.exit(f"{path.name}: lacks the key {key}")
+        if placeholders(texts[key]) != placeholders(english[key]):
+            sys.exit(f"{path.name}: {key} has the placeholders {placeholders(texts[key])}, "
+                     f"the English has {placeholders(english[key])}")
+    for key in texts:
+        if key not in english:
+            sys.exit(f"{path.name}: has the key {key}, which the English lacks")
+
+
 def main(table_path, header_path, *language_paths):
     languages = {path.stem: json.loads(path.read_text(encoding="utf-8")) for path in language_paths}
+    # Only the languages that have a file are checked; a language without one simply is not offered yet.
+    for path in language_paths:
+        if path.stem != "EN":
+            check(path, languages[path.stem], languages["EN"])
     keys = sorted(languages["EN"])
     table = {key: {"Values": {code: texts[key] for code, texts in languages.items() if key in texts}} for key in keys}
     write_if_changed(table_path, json.dumps({"Translations": table}, ensure_ascii=False, separators=(",", ":")))
