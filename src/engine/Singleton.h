@@ -13,7 +13,7 @@ public:
 
 protected:
     // The pointer is only stored while the service is still under construction, never used.
-    [[gnu::no_sanitize("vptr")]] Singleton() { Instance = static_cast<Service*>(this); }
+    __attribute__((no_sanitize("vptr"))) Singleton() { Instance = static_cast<Service*>(this); }
     ~Singleton() { Instance = nullptr; }
 };
 
