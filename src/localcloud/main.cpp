@@ -53,31 +53,46 @@ void Answer(LocalCloud& cloud, const std::string& origin, const httplib::Request
     if (!response.body.empty()) answer.set_content(response.body, response.contentType);
 }
 
-// The library's own limit does not see a chunked body, and refuses forms of more than a few kilobytes.
-std::optional<std::string> ReadBody(const httplib::Request& asked, const httplib::ContentReader& reader) {
-    if (asked.is_multipart_form_data()) return std::nullopt;
-    std::string body;
-    const bool isWhole = reader([&body](const char* bytes, std::size_t count) {
-        body.append(bytes, count);
-        return body.size() <= LocalCloud::kMaxRequestBytes;
-    });
-    return isWhole ? std::optional(std::move(body)) : std::nullopt;
+void Refuse(int status, httplib::Response& answer) {
+    answer.status = status;
+    // What is left of the request is not read, and must not pass for the next one.
+    answer.set_header("Connection", "close");
 }
 
+bool AnnouncesTooMuch(const httplib::Request& asked) {
+    const std::string length = asked.get_header_value("Content-Length");
+    std::size_t bytes = 0;
+    const auto [end, error] = std::from_chars(length.data(), length.data() + length.size(), bytes);
+    return error == std::errc::result_out_of_range || (error == std::errc() && bytes > LocalCloud::kMaxRequestBytes);
+}
+
+// The library's own limit does not see a chunked body, and refuses forms of more than a few kilobytes. A body that
+// is announced as too large is refused before it is read, so a client that never sends it holds up nobody.
 void Route(httplib::Server& server, LocalCloud& cloud, const std::string& origin) {
     using Handled = httplib::Server::HandlerResponse;
     server.set_payload_max_length(LocalCloud::kMaxRequestBytes);
     server.set_pre_routing_handler([&](const httplib::Request& asked, httplib::Response& answer) {
-        if (asked.method == "POST") return Handled::Unhandled;
-        Answer(cloud, origin, asked, {}, answer);
+        if (AnnouncesTooMuch(asked)) {
+            Refuse(lumarix::kHttpTooLarge, answer);
+        } else if (asked.method == "POST") {
+            return Handled::Unhandled;
+        } else {
+            Answer(cloud, origin, asked, {}, answer);
+        }
         return Handled::Handled;
     });
-    server.Post(".*",
-                [&](const httplib::Request& asked, httplib::Response& answer, const httplib::ContentReader& reader) {
-                    if (auto body = ReadBody(asked, reader))
-                        return Answer(cloud, origin, asked, std::move(*body), answer);
-                    answer.status = std::max(answer.status, lumarix::kHttpBadRequest);
-                });
+    server.Post(
+        ".*", [&](const httplib::Request& asked, httplib::Response& answer, const httplib::ContentReader& reader) {
+            if (asked.is_multipart_form_data()) return Refuse(lumarix::kHttpBadRequest, answer);
+            std::string body;
+            const bool isWhole = reader([&body](const char* bytes, std::size_t count) {
+                body.append(bytes, count);
+                return body.size() <= LocalCloud::kMaxRequestBytes;
+            });
+            if (isWhole) return Answer(cloud, origin, asked, std::move(body), answer);
+            const bool isTooLarge = body.size() > LocalCloud::kMaxRequestBytes;
+            Refuse(isTooLarge ? lumarix::kHttpTooLarge : std::max(answer.status, lumarix::kHttpBadRequest), answer);
+        });
 }
 
 void Serve(const Options& options) {

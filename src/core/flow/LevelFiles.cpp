@@ -7,6 +7,7 @@
 #include "engine/EnumNames.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "platform/Url.h"
 #include "services/content/FirebaseStoragePlugin.h"
 #include "shell/localization/LocalizationController.h"
 
@@ -63,7 +64,7 @@ std::optional<Task> GetTaskFromExtraByTaskInfoWithLanguage(const TaskInfo& taskI
 
 std::optional<std::string> GetTaskFileTextFromResorcesFolder(const TaskInfo& taskInfo) {
     // The name comes from a remote scheme, and must not lead out of the folder of the levels.
-    if (taskInfo.TaskName.find('/') != std::string::npos) return std::nullopt;
+    if (!IsPlainName(taskInfo.TaskId) || !IsPlainName(taskInfo.TaskName)) return std::nullopt;
     return Resources::Text(GameConfig::Instance->Config.taskRoute + taskInfo.TaskId + "/" + taskInfo.TaskName);
 }
 

@@ -1,6 +1,8 @@
 #include <QCoreApplication>
 #include <QProcess>
+#include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -8,6 +10,8 @@
 #include "engine/Files.h"
 #include "engine/Json.h"
 #include "engine/Strings.h"
+#include "localcloud/LocalCloud.h"
+#include "platform/Url.h"
 #include "platform/cloud/Network.h"
 #include "platform/cloud/RestBackend.h"
 #include "platform/desktop/DesktopDevice.h"
@@ -16,6 +20,8 @@ namespace lumarix {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr int kSocketMilliseconds = 5000;
 
 Credential Person(const char* providerId, const std::string& name) {
     return {providerId, Json{{"sub", name}, {"email", name + "@mail.example"}, {"name", name}}.dump()};
@@ -42,6 +48,22 @@ protected:
 
     void Restart() {
         app = backend.CreateApp({"lumarix", "app", "key", "gs://lumarix-content", "gs://lumarix-saves", ""});
+    }
+
+    /// The status line that the server answers these bytes with; empty when it only hangs up.
+    static std::string StatusOf(const std::string& bytes) {
+        const QUrl url(QString::fromStdString(Settings::Text("cloud.authUrl")));
+        QTcpSocket socket;
+        socket.connectToHost(url.host(), static_cast<quint16>(url.port()));
+        if (!socket.waitForConnected(kSocketMilliseconds)) return "no connection";
+        socket.write(bytes.data(), static_cast<qint64>(bytes.size()));
+        while (socket.bytesToWrite() > 0 && socket.waitForBytesWritten(kSocketMilliseconds)) {
+        }
+        QByteArray answer;
+        while (!answer.contains("\r\n") &&
+               (socket.bytesAvailable() > 0 || socket.waitForReadyRead(kSocketMilliseconds)))
+            answer += socket.readAll();
+        return answer.left(answer.indexOf("\r\n")).toStdString();
     }
 
     template <class T>
@@ -124,6 +146,55 @@ TEST_F(RestBackendTest, ConfigurationCountsOnceActivatedAndOutlastsTheApp) {
     EXPECT_TRUE(Await(app.remoteConfig->ActivateAsync()));
     Restart();
     EXPECT_EQ(app.remoteConfig->GetValue("colour"), "teal");
+}
+
+TEST_F(RestBackendTest, TheServerKeepsEachSaveToItsPlayerAndOutlivesRubbish) {
+    ASSERT_TRUE(Await(app.auth->SignInAnonymouslyAsync()));
+    const std::string owner = app.auth->CurrentUser()->UserId;
+    const std::string token = Await(app.auth->TokenAsync(false)).value;
+    const std::string save = "Saves/" + owner + "/save.json";
+    ASSERT_TRUE(Await(app.storageUsers->PutBytesAsync(save, "progress")));
+
+    const std::string object = "/v0/b/lumarix-saves/o/" + UrlEncode(save) + "?alt=media";
+    const auto get = [](const std::string& target, const std::string& headers) {
+        return "GET " + target + " HTTP/1.1\r\nHost: cloud\r\n" + headers + "\r\n";
+    };
+    const auto post = [](const std::string& headers, const std::string& body) {
+        return "POST /v1/events HTTP/1.1\r\nHost: cloud\r\n" + headers + "\r\n" + body;
+    };
+    const std::string tooMany = std::to_string(localcloud::LocalCloud::kMaxRequestBytes + 1);
+    const std::string chunk = fmt::format("{0:x}\r\n{1}\r\n", 1 << 20, std::string(1 << 20, 'x'));
+    std::string manyChunks;
+    for (size_t sent = 0; sent <= localcloud::LocalCloud::kMaxRequestBytes; sent += 1 << 20) manyChunks += chunk;
+    const std::pair<std::string, const char*> rubbish[] = {
+        {get(object, ""), "401"},
+        {get(object, "Authorization: Firebase " + token + "x\r\n"), "401"},
+        {get(object, "Authorization: Firebase 9" + token + "\r\n"), "401"},
+        {get(object, "Authorization: Bearer " + token + "\r\n"), "401"},
+        {get("/v0/b/lumarix-content/o/..%2F..%2Fcloud.sqlite?alt=media", "Authorization: Firebase " + token + "\r\n"),
+         "403"},
+        {"rubbish\r\n\r\n", "400"},
+        {get("/" + std::string(100'000, 'x'), ""), "414"},
+        {get("/generate_204", "X-Long: " + std::string(100'000, 'x') + "\r\n"), "400"},
+        {post("Content-Length: " + tooMany + "\r\n", "{}"), "413"},
+        {post("Content-Length: 12\r\n", "{\"params\":[[["), "400"},
+        {post("Transfer-Encoding: chunked\r\n", manyChunks + "0\r\n\r\n"), "413"}};
+    for (const auto& [bytes, status] : rubbish)
+        EXPECT_THAT(StatusOf(bytes), testing::StartsWith(fmt::format("HTTP/1.1 {0}", status))) << bytes.substr(0, 80);
+
+    app.auth->SignOut();
+    ASSERT_TRUE(Await(app.auth->SignInAnonymouslyAsync()));
+    const std::string other = app.auth->CurrentUser()->UserId;
+    ASSERT_NE(other, owner);
+    for (const std::string& path : {save, "Saves/" + other + "/../" + owner + "/save.json"}) {
+        const CloudResult read = Await(app.storageUsers->GetBytesAsync(path, 100));
+        EXPECT_FALSE(read || read.isNotFound) << path;
+        EXPECT_FALSE(Await(app.storageUsers->PutBytesAsync(path, "stolen"))) << path;
+        EXPECT_FALSE(Await(app.storageUsers->DeleteAsync(path))) << path;
+    }
+    const std::string own = "Saves/" + other + "/save.json";
+    ASSERT_TRUE(Await(app.storageUsers->PutBytesAsync(own, "mine")));
+    EXPECT_EQ(Await(app.storageUsers->GetBytesAsync(own, 100)).value, "mine");
 }
 
 }  // namespace
