@@ -19,19 +19,6 @@ void LogProgress(const std::string& prefix, size_t percent, const Stopwatch& sto
     Log::Warning("Remote {0} ({1}) =  {2}% ({3} sec)", prefix, NameOf(environment), percent, int(stopwatch.Seconds()));
 }
 
-RoutineOf<bool> DownloadIfMissing(std::string taskId, StorageReference reference, std::filesystem::path file) {
-    if (std::error_code ignored; std::filesystem::exists(file, ignored)) co_return true;
-    co_return co_await LevelDownloader::Download(taskId, reference, file);
-}
-
-RoutineOf<bool> DownloadMedia(const std::string& taskId, const MediaFile& media) {
-    if (media.isImage)
-        return DownloadIfMissing(taskId, LevelDownloader::GetCloudStorageImageRef(taskId, media.name),
-                                 LevelCache::GetPathToImageInPersistentDataPath(taskId, media.name));
-    return DownloadIfMissing(taskId, LevelDownloader::GetCloudStorageSoundRef(taskId, media.name),
-                             LevelCache::GetPathToSoundInPersistentDataPath(taskId, media.name));
-}
-
 }  // namespace
 
 RoutineOf<bool> FastDownloader::DownloadTasksFast(std::vector<TaskInfo> taskInfos, std::string localizationPrefix) {
@@ -106,6 +93,27 @@ RoutineOf<bool> FastDownloader::DownloadTaskContentFast(std::string taskId, Task
     }
     Log::Info("Content for Task{0} downloadedFast True", taskId);
     co_return true;
+}
+
+RoutineOf<bool> FastDownloader::DownloadMedia(const std::string& taskId, const MediaFile& media) {
+    if (media.isImage)
+        return DownloadIfMissing(taskId, LevelDownloader::GetCloudStorageImageRef(taskId, media.name),
+                                 LevelCache::GetPathToImageInPersistentDataPath(taskId, media.name));
+    return DownloadIfMissing(taskId, LevelDownloader::GetCloudStorageSoundRef(taskId, media.name),
+                             LevelCache::GetPathToSoundInPersistentDataPath(taskId, media.name));
+}
+
+RoutineOf<bool> FastDownloader::DownloadIfMissing(std::string taskId, StorageReference reference,
+                                                  std::filesystem::path file) {
+    if (std::error_code ignored; std::filesystem::exists(file, ignored)) co_return true;
+    // A level that stands twice in a list, or media that two levels share, would be written twice at once.
+    auto [entry, isFirst] = fetching.try_emplace(file);
+    if (isFirst) entry->second = Launch(LevelDownloader::Download(taskId, reference, file));
+    const Future<bool> fetch = entry->second;
+    const bool hasArrived = co_await fetch;
+    if (const auto done = fetching.find(file); done != fetching.end() && done->second.IsCompleted())
+        fetching.erase(done);
+    co_return hasArrived;
 }
 
 }  // namespace lumarix

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -8,6 +10,8 @@
 
 namespace lumarix {
 
+struct MediaFile;
+struct StorageReference;
 struct Task;
 
 /// Downloads many levels side by side, each level's own files one after another. Unlike the downloads of normal play
@@ -24,8 +28,13 @@ private:
 
     Routine AddToBatch(Batch* batch, std::string taskId, std::string localizationPrefix);
     static RoutineOf<bool> Finish(Batch* batch);
-    static RoutineOf<bool> DownloadTaskWithContentFast(std::string taskId, std::string localizationPrefix);
-    static RoutineOf<bool> DownloadTaskContentFast(std::string taskId, Task taskObj);
+    RoutineOf<bool> DownloadTaskWithContentFast(std::string taskId, std::string localizationPrefix);
+    RoutineOf<bool> DownloadTaskContentFast(std::string taskId, Task taskObj);
+    RoutineOf<bool> DownloadMedia(const std::string& taskId, const MediaFile& media);
+    /// A file that another level is fetching already is waited for rather than fetched a second time.
+    RoutineOf<bool> DownloadIfMissing(std::string taskId, StorageReference reference, std::filesystem::path file);
+
+    std::map<std::filesystem::path, Future<bool>> fetching;
 };
 
 }  // namespace lumarix

@@ -14,9 +14,13 @@ namespace {
 
 class TestMode : public Journey {
 protected:
-    void TapVersionOn(std::string_view advertisingId) {
-        Configure(Json{{"device", {{"advertisingId", advertisingId}}}, {"testMode", {{"devices", {"listed"}}}}}.dump());
-        StartOnMap(RecordAfter(5));
+    static constexpr int kMarker = 4242;
+
+    void TapVersionOn(std::string_view advertisingId, const PlayerSavesData& record = RecordAfter(5)) {
+        Configure(Json{{"device", {{"advertisingId", advertisingId}}},
+                       {"testMode", {{"devices", {"listed"}}, {"onMarker", kMarker}}}}
+                      .dump());
+        StartOnMap(record);
         player->TapWhenReady("MainView.OnProfileButtonClicked");
         player->TapWhenReady("ProfileView.OnSettingsButtonClicked");
         player->TapWhenReady("SettingsView.OnVersionButtonClick");
@@ -36,9 +40,11 @@ protected:
         ASSERT_TRUE(player->WaitUntil([&] { return close.interactable; }, 3600));
     }
 
-    void Plant(const std::string& levelText) const {
-        std::filesystem::create_directories(options.dataFolder / "Extra/1");
-        ASSERT_TRUE(WriteFile(options.dataFolder / "Extra/1/Task_1_DE.data", levelText));
+    /// Puts a German level into the cache, where the run that has just emptied it will find it.
+    void Plant(int taskId, const std::string& levelText) const {
+        const std::filesystem::path folder = options.dataFolder / "Extra" / std::to_string(taskId);
+        std::filesystem::create_directories(folder);
+        ASSERT_TRUE(WriteFile(folder / fmt::format("Task_{0}_DE.data", taskId), levelText));
     }
 };
 
@@ -72,6 +78,20 @@ TEST_F(TestMode, SwitchesApplyAtOnceAndAtTheNextStart) {
     Start();
     EXPECT_TRUE(GameManager::Instance->isTestMode);
     EXPECT_TRUE(player->Reads("fps"));
+}
+
+TEST_F(TestMode, ASwitchIsOnOnlyAtTheMarker) {
+    PlayerSavesData record = RecordAfter(5);
+    record.TestModeDebug = 1;
+    TapVersionOn("listed", record);
+    const Label& state = Views().testModeView->Find<Label>("testModeButtonText");
+    const std::tuple<int, const char*, bool> presses[] = {{1, "OFF", false}, {0, "OFF", false}, {kMarker, "ON", true}};
+    for (const auto& [saved, text, isTestMode] : presses) {
+        EXPECT_EQ(Record().TestModeDebug, saved);
+        EXPECT_EQ(state.Text(), text) << saved;
+        EXPECT_EQ(GameManager::Instance->isTestMode, isTestMode) << saved;
+        Press("OnClickTestModeButton");
+    }
 }
 
 TEST_F(TestMode, ThePreProductionSwitchReachesTheOtherEnvironment) {
@@ -111,27 +131,41 @@ TEST_F(TestMode, TheActionsAndFieldsWork) {
 
 TEST_F(TestMode, LoadingAllOfTheShippedContentSucceeds) {
     TapVersionOn("listed");
+    std::map<std::string, int> fetches;
+    player->game.adapters->network.interfere = [&fetches](const HttpRequest& request) {
+        if (!Contains(request.url, "alt=media")) return Network::Fault{};
+        ++fetches[request.url];
+        return Network::Fault{.delay = 0.25};  // so that the levels of one language overlap
+    };
     Press("OnClickLoadAllButton");
     WaitForVerdict();
     EXPECT_THAT(player->Errors(), testing::IsEmpty());
     EXPECT_TRUE(player->Reads("Success 😊"));
+    // The calendar events share their levels, so one file is asked for many times at once.
+    for (const auto& [url, count] : fetches) EXPECT_EQ(count, 1) << url;
+    EXPECT_GT(fetches.size(), 1000U);
 }
 
 TEST_F(TestMode, OneFaultyLevelEndsInTheProblemVerdictAndIsNamed) {
-    Json repeated = Json::parse(Resources::Text("Tasks/1/Task_1_DE").value());
-    repeated["questionItemArray"][0]["title"] = repeated["questionItemArray"][1]["title"] = "<b>Twice</b>";
+    const std::filesystem::path uniqueLevel =
+        Resources::Folder().parent_path() / "content/Tasks/29001/Task_29001_DE.json";
+    Json repeated = Json::parse(ReadFile(uniqueLevel).value());
+    repeated["questionItemArray"][1]["title"] = "<b>Twice</b>";
+    repeated["questionItemArray"][4]["title"] = "<b>Twice</b>";
     const auto losePictures = [](const HttpRequest& request) {
         return Network::Fault{.status = Contains(request.url, "%2F2%2F") && Contains(request.url, ".jpg") ? 404 : 0};
     };
-    const std::pair<Action, const char*> faults[] = {
-        {[&] { Plant(repeated.dump()); }, "Duplicate! <b>Twice</b> in Task: Task_1_DE"},
-        {[&] { Plant("{ broken"); }, "Task_1_DE downloaded False"},
-        {[&] { player->game.adapters->network.interfere = losePictures; }, "Task_2_PB downloaded False"},
+    const std::tuple<const char*, Action, const char*> faults[] = {
+        {"OnClickLoadUniqueButton", [&] { Plant(29001, repeated.dump()); },
+         "Duplicate! <b>Twice</b> in Task: Task_29001_DE"},
+        {"OnClickLoadFirstButton", [&] { Plant(1, "{ broken"); }, "Task_1_DE downloaded False"},
+        {"OnClickLoadFirstButton", [&] { player->game.adapters->network.interfere = losePictures; },
+         "Task_2_PB downloaded False"},
     };
 
     TapVersionOn("listed");
-    for (const auto& [cause, line] : faults) {
-        Press("OnClickLoadFirstButton");
+    for (const auto& [run, cause, line] : faults) {
+        Press(run);
         cause();
         WaitForVerdict();
         EXPECT_TRUE(player->Reads(line)) << line;
@@ -143,6 +177,8 @@ TEST_F(TestMode, OneFaultyLevelEndsInTheProblemVerdictAndIsNamed) {
 TEST_F(TestMode, TheConsoleShowsOnlyTheLinesInViewAndWordsCannotSwayTheVerdict) {
     TapVersionOn("listed");
     Press("OnClickLoadFirstButton");
+    EXPECT_THAT(player->Controls(), testing::Not(testing::Contains("TestModeView.OnClickLoadAllButton")))
+        << "one run at a time";
     for (int line = 0; line < 5000; ++line) Log::Warning("<color=#FF0000>line {0}", line);
     EXPECT_TRUE(player->Reads("<color=#FF0000>line 4999"));
     EXPECT_FALSE(player->Reads("line 4900"));
