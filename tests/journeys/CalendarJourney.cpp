@@ -2,6 +2,7 @@
 #include "core/model/StoredDate.h"
 #include "events/calendar/CalendarEventsController.h"
 #include "events/calendar/CalendarEventsData.h"
+#include "events/calendar/CalendarRules.h"
 #include "journeys/Journey.h"
 
 namespace lumarix {
@@ -43,6 +44,11 @@ protected:
         player->Wait(3);
     }
 
+    void LeaveLevel() {
+        player->TapWhenReady("Type3LevelLogicView.OnBackButtonClicked");
+        WaitForClosed("GameView");
+    }
+
     void WinLevel(int pairs = kRoundsPerLevel) {
         Answer(pairs);
         player->TapWhenReady("ResultType3View.OnClickContinueButton");
@@ -66,6 +72,83 @@ TEST_F(CalendarJourney, AnEventStartsAtFortyOneCardsAndFillsTheEnergyOnlyOnce) {
     Start();
     EXPECT_EQ(Record().Energy, 6);
     EXPECT_THAT(Sent("analytics"), Not(Contains("event_unlock")));
+}
+
+TEST_F(CalendarJourney, AnEventRunsFromItsFirstStartToATrophyOnTheShelfOfTheNext) {
+    Give(RecordAfter(41));
+    Start();
+    EXPECT_EQ(Record().CalendarEventActiveId, kChristmas);
+    player->TapWhenReady(kPlay);
+    Answer(4);
+    while (!player->Sees("MoreEnergyView")) player->Pair(false);
+    EXPECT_EQ(Record().Energy, 0);
+    player->TapWhenReady("MoreEnergyView.OnCloseButtonClicked");
+    WaitForClosed("GameView");
+
+    JumpTo(Clock::Now() + 100min);
+    player->TapWhenReady("EnergyRestoredView.OnGoToEventsButtonClicked");
+    player->TapWhenReady(kPlay);
+    WinLevel(kRoundsPerLevel - 4);
+    player->TapWhenReady("SpinWheelView.OnCloseButtonClicked");  // the first result of the day brings the wheel
+    while (LevelsDone() < kLevelsForMedal) WinLevel();
+    player->TapWhenReady("WinTheMedalView.OnContinueButtonClicked");
+    EXPECT_EQ(Record().CalendarEventsCompletedState[kChristmas], kCalendarEventMedalWon);
+
+    player->TapWhenReady(kPlay);
+    while (LevelsDone() < kCalendarEventLevelCount) WinLevel();
+    player->TapWhenReady("WinTheCupView.OnCollectButtonClicked");
+    EXPECT_EQ(Record().CalendarEventsCompletedState[kChristmas], kCalendarEventCupWon);
+    EXPECT_EQ(Record().Energy, 10);
+
+    JumpTo(kChristmasEnd);
+    EXPECT_FALSE(IsRunning());
+    StartAt(sys_days(2027y / 2 / 2));
+    EXPECT_EQ(Record().CalendarEventActiveId, kValentinesDay);
+    EXPECT_EQ(LevelsDone(), 0);
+    player->TapWhenReady("MainView.OnBackToBottomActiveCalendarEventMapClicked");
+    player->TapWhenReady("ShelfPostament.OnCupClicked:0");
+    player->Wait(2);
+    EXPECT_TRUE(player->Reads("Christmas 2026"));
+}
+
+TEST_F(CalendarJourney, ALevelKeepsItsProgressInTheRecordLoadedWhenItEnds) {
+    const struct {
+        const char* name;
+        int levelsDoneElsewhere;
+        bool wins;
+        int levelsDone;
+        int roundsKept;
+    } cases[] = {
+        {"out of energy", 0, false, 0, 3},
+        {"won", 0, true, 1, 0},
+        {"out of energy on a level won elsewhere", 1, false, 1, 0},
+    };
+    for (const auto& [name, levelsDoneElsewhere, wins, levelsDone, roundsKept] : cases) {
+        SCOPED_TRACE(name);
+        PlayerSavesData record = InEvent(0);
+        record.Energy = 1;
+        Give(record);
+        Start();
+        player->TapWhenReady(kPlay);
+        Answer(3);
+
+        PlayerSavesData replacement = InEvent(levelsDoneElsewhere);  // as if brought from another device
+        replacement.Energy = 1;
+        replacement.Coins = 77;
+        Record() = replacement;
+        if (wins) {
+            WinLevel(kRoundsPerLevel - 3);
+        } else {
+            player->Pair(false);
+            player->TapWhenReady("MoreEnergyView.OnCloseButtonClicked");
+            WaitForClosed("GameView");
+        }
+
+        Start();
+        EXPECT_EQ(Record().Coins, 77);
+        EXPECT_EQ(LevelsDone(), levelsDone);
+        EXPECT_EQ(std::ranges::count(Record().CalendarEventCurrentLevelRoundsCompletedData, 1), roundsKept);
+    }
 }
 
 TEST_F(CalendarJourney, ALevelLeftWithoutEnergyResumesWhereItStopped) {
@@ -133,6 +216,9 @@ TEST_F(CalendarJourney, AnEventThatEndsUnderThePlayerLeavesThemOnTheMainScreen) 
         {"on the last pair", [&] { Answer(9); }},
         {"on the result", [&] { Answer(9), WaitFor("ResultType3View"); }},
         {"out of energy", [&] { Record().Energy = 1, player->Pair(false), WaitFor("MoreEnergyView"); }},
+        {"before the shelf",
+         [&] { LeaveLevel(), player->TapWhenReady("MainView.OnBackToBottomActiveCalendarEventMapClicked"); }},
+        {"before the gauge", [&] { LeaveLevel(), player->TapWhenReady("MainView.OnBuyEnergyClicked"); }},
     };
     for (const auto& [name, reach] : moments) {
         SCOPED_TRACE(name);
