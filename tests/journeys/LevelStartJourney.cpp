@@ -1,6 +1,7 @@
 // The road from a tap to a level on the screen, and from its result to the next.
 #include "core/flow/GameManager.h"
 #include "engine/Files.h"
+#include "engine/Json.h"
 #include "journeys/Journey.h"
 #include "services/content/LevelCache.h"
 
@@ -66,6 +67,22 @@ TEST_F(LevelStart, AnUnplayableFileStartsNothingUntilItIsListedAsBroken) {
 
     spoilAndTap();
     EXPECT_EQ(ReadFile(CachedFile(11)), kLevelWithoutPairs) << "a level is refreshed once for each launch";
+}
+
+TEST_F(LevelStart, AFileWithoutNineDifferentTitlesLeavesThePlayerOnTheMap) {
+    StartOnMap(RecordAfter(11));
+    Json repeated = Json::parse(ReadFile(CachedFile(11)).value());
+    Json fewer = repeated;
+    repeated["questionItemArray"][1]["title"] = repeated["questionItemArray"][0]["title"];
+    fewer["questionItemArray"].erase(0);
+
+    for (const auto& [spoilt, defect] : {std::pair{repeated.dump(), "is repeated"}, {fewer.dump(), "has 8 pairs"}}) {
+        ASSERT_TRUE(WriteFile(CachedFile(11), spoilt));
+        TapLevel(11);
+        EXPECT_FALSE(player->Sees("GameView")) << defect;
+        EXPECT_THAT(player->Errors(), Contains(HasSubstr(defect)));
+        EXPECT_TRUE(player->CanTap("LevelIcon.Click:11")) << defect;
+    }
 }
 
 TEST_F(LevelStart, TheTenthWinIsAMilestone) {

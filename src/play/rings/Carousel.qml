@@ -6,6 +6,14 @@ Node {
     property string name
     property real itemsOffset
     property real cellSize
+    // How a turn eases: the share of the remaining way that one step covers, over the time since the goal was set,
+    // in units of the duration. Every move of a finger starts it afresh, so its first step decides how closely the
+    // ring follows; a quarter a step keeps it three frames behind. The flat start is for a ring that an animation
+    // holds, whose long duration never gets beyond it.
+    property real duration: 1.4
+    property real thresholdRotation: 0.05
+    property var moveCurve: [Qt.point(0, 0), Qt.point(0.002, 0), Qt.point(0.012, 0.25), Qt.point(0.07, 0.36),
+                             Qt.point(1, 1)]
 
     objectName: name + "CarouselRect"
     size: Qt.size(2 * itemsOffset + cellSize, 2 * itemsOffset + cellSize)

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <numeric>
+#include <stdexcept>
+
+#include <fmt/format.h>
 
 #include "core/model/Task.h"
 #include "engine/Clock.h"
@@ -18,14 +21,24 @@ namespace {
 
 using namespace RingAngles;
 
-/// The share of the remaining way that one step covers, over the time since the goal was set. Every move of a finger
-/// starts it afresh, so it is the first step that decides how closely the ring follows. The flat start is for the
-/// animated duration, which never gets beyond it.
-constexpr Vec2 moveCurve[] = {{0, 0}, {0.002, 0}, {0.012, 0.25}, {0.07, 0.36}, {1, 1}};
-constexpr double kPlayerDuration = 1.4;
 constexpr double kAnimatedDuration = 700;
-constexpr double thresholdRotation = 0.05;
 constexpr double kAudioLockSeconds = 0.3;
+
+QVariant LayoutValue(const Node& ring, const char* name) {
+    const QVariant value = ring.property(name);
+    if (!value.isValid())
+        throw std::runtime_error(fmt::format("The ring {0} has no {1}", ring.objectName().toStdString(), name));
+    return value;
+}
+
+std::vector<Vec2> CurveOf(const Node& ring) {
+    std::vector<Vec2> curve;
+    for (const QVariant& point : LayoutValue(ring, "moveCurve").toList())
+        curve.push_back({point.toPointF().x(), point.toPointF().y()});
+    if (curve.empty())
+        throw std::runtime_error(fmt::format("The ring {0} has an empty moveCurve", ring.objectName().toStdString()));
+    return curve;
+}
 
 }  // namespace
 
@@ -34,7 +47,10 @@ CarouselControl::CarouselControl(const Component& view, const std::string& name)
       rotationParent(view.Find(name + "RotationParent")),
       lastActiveDateTime(Clock::Now()),
       dottedLine(view.Find(name + "DottedLine")),
-      carouselItemTemplate(view.Find(name + "ItemTemplate")) {
+      carouselItemTemplate(view.Find(name + "ItemTemplate")),
+      moveCurve(CurveOf(rectTransform)),
+      duration(LayoutValue(rectTransform, "duration").toDouble()),
+      thresholdRotation(LayoutValue(rectTransform, "thresholdRotation").toDouble()) {
     Listen(track);
     handleRotationUpdateRoutine.Start(RotationUpdateRoutine());
 }
@@ -196,8 +212,8 @@ Routine CarouselControl::RotationUpdateRoutine() {
         IsRotating = std::abs(goalAngle - currentAngle) > thresholdRotation;
         if (IsRotating) {
             timeLerped += kFixedStep;
-            const double duration = isControledByAnimation ? kAnimatedDuration : kPlayerDuration;
-            SetRotation(Lerp(currentAngle, goalAngle, EvaluateCurve(moveCurve, timeLerped / duration)));
+            const double turnTime = isControledByAnimation ? kAnimatedDuration : duration;
+            SetRotation(Lerp(currentAngle, goalAngle, EvaluateCurve(moveCurve, timeLerped / turnTime)));
         }
         co_await NextFrame();
     }

@@ -80,6 +80,10 @@ private:
     Node& dottedLine;
     Node& carouselItemTemplate;
     Track track{rotationParent};
+    /// From the layout: how a turn eases, over how many seconds, and how near its goal it rests.
+    const std::vector<Vec2> moveCurve;
+    const double duration;
+    const double thresholdRotation;
 
     double currentAngle = 0;
     double goalAngle = 0;

@@ -27,6 +27,8 @@ TEST_F(Rings, FollowAFingerWithinAFewFramesAndKeepTheirCellsUpright) {
         player->Wait(kFixedStep);
         ASSERT_LT(std::abs(RingAngles::ShortestTurn(AngleOf(held), angle)), 5 * 3) << "at " << angle;
     }
+    player->Wait(5 * kFixedStep);
+    EXPECT_LT(std::abs(RingAngles::ShortestTurn(AngleOf(held), 390)), 2) << "a finger at rest is caught up with";
     EXPECT_NEAR(held->Root().WorldAngle(), 0, 1e-9);
 }
 
