@@ -1,3 +1,4 @@
+#include "engine/scene/Rig.h"
 #include "journeys/Journey.h"
 #include "shell/loading/LoadingView.h"
 #include "shell/localization/LocalizationController.h"
@@ -16,6 +17,23 @@ TEST_F(LoadingViewTest, GreetsTheCountryOfTheDevice) {
         player->Wait(0.1);
         EXPECT_TRUE(player->Reads(banner)) << culture;
     }
+}
+
+TEST_F(LoadingViewTest, ComesFirstAndKeepsMovingWhileTheOtherViewsAreBuilt) {
+    Launch();
+    player->Wait(kFixedStep);
+    ASSERT_TRUE(player->Sees("LoadingView"));
+
+    Rig* const orbit = Views().loadingView->container.findChild<Rig*>();
+    ASSERT_TRUE(orbit && orbit->Current());
+    int frames = 0;
+    for (; !Views().calendarEventRewardView && frames < 100; ++frames) {
+        const double time = orbit->Current()->time;
+        player->Wait(kFixedStep);
+        EXPECT_NE(orbit->Current()->time, time) << "frame " << frames;
+    }
+    EXPECT_GT(frames, 10) << "the views are built a few at a time";
+    EXPECT_TRUE(player->Sees("LoadingView"));
 }
 
 TEST_F(LoadingViewTest, OnlyALongWaitOffersAWayBack) {
