@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "core/flow/GameManager.h"
+#include "core/model/SaveSystem.h"
 #include "journeys/Journey.h"
 
 namespace lumarix {
@@ -75,6 +76,8 @@ TEST_F(CategoriesJourney, EachPriceUnlocksInItsOwnWayAndStaysUnlocked) {
     EXPECT_FALSE(Offers("OnPlayButtonClick"));
     StayInAd(6);
     EXPECT_TRUE(Offers("OnPlayButtonClick"));
+    player->Wait(3);
+    EXPECT_EQ(SaveSystem::LoadPlayer().value().EventsIsOpen[kForAd], 1) << "stored before the game is closed";
     EXPECT_THAT(Sent("analytics"), Contains("category_unlock").Times(3));
 
     Start();
