@@ -1,4 +1,5 @@
 // From the launch of the game to its first screen, and what the time away changes.
+#include "app/Adapters.h"
 #include "core/flow/GameConfig.h"
 #include "core/flow/GameManager.h"
 #include "core/model/SPlayerPrefs.h"
@@ -68,6 +69,18 @@ TEST_F(Launching, TheUpdatePromptHoldsTheLoadingScreenButNotARestart) {
     for (int restart = 0; restart < 2; ++restart) Flow().RestartApp([&completions] { ++completions; });
     WaitUntilLoaded();
     EXPECT_EQ(completions, 2);
+}
+
+TEST_F(Launching, AServiceThatNeverComesUpHoldsTheStartForTenSecondsOnly) {
+    Give(RecordAfter(4));
+    Launch();
+    player->game.adapters->ads.isSilent = true;
+    player->Wait(9.5);
+    EXPECT_FALSE(Flow().isAllLoaded);
+    EXPECT_TRUE(player->Sees("LoadingView"));
+    WaitFor("GameView");
+    EXPECT_THAT(player->Errors(),
+                testing::ElementsAre("The advertising service did not report ready. Starting without it."));
 }
 
 TEST_F(Launching, OnlyWholeSecondsInTheForegroundCountAsEngagement) {

@@ -65,7 +65,7 @@ HouseAds::~HouseAds() = default;
 
 void HouseAds::Initialize(const Setup& chosen, Action onInitialized) {
     setup = chosen;
-    Invoke(onInitialized);
+    if (!isSilent) Invoke(onInitialized);
 }
 
 std::string HouseAds::CountryCode() const {

@@ -49,6 +49,8 @@ public:
 
     HouseUnit interstitial{*this, AdFormat::Interstitial};
     HouseUnit rewarded{*this, AdFormat::Rewarded};
+    /// As a service that never comes up: it does not report that it is ready.
+    bool isSilent = false;
 
 private:
     AdScreen& Screen();
