@@ -1,6 +1,8 @@
 #include <QTemporaryDir>
+#include <csignal>
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
 #include "engine/Engine.h"
 #include "engine/Files.h"
@@ -39,6 +41,44 @@ TEST_F(StoredPreferences, EachDamagedFileIsKeptAside) {
         EXPECT_EQ(ReadFile(file.string() + aside), damage);
         EXPECT_EQ(Reread("name"), "value");
     }
+}
+
+/// Files of this process cannot grow past the limit while it lives, as on a disk that is nearly full.
+class NearlyFullDisk {
+public:
+    explicit NearlyFullDisk(rlim_t bytes) : unlimited(Limit()), ignored(std::signal(SIGXFSZ, SIG_IGN)) {
+        rlimit limit = unlimited;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~NearlyFullDisk() {
+        setrlimit(RLIMIT_FSIZE, &unlimited);
+        std::signal(SIGXFSZ, ignored);
+    }
+
+private:
+    static rlimit Limit() {
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        return limit;
+    }
+
+    const rlimit unlimited;
+    void (*const ignored)(int);
+};
+
+TEST_F(StoredPreferences, AFullDiskLeavesTheOldFileWhole) {
+    FilePreferences preferences(file);
+    ASSERT_TRUE(preferences.Set("record", std::string(3000, 'o')));
+    const std::optional<std::string> before = ReadFile(file);
+    bool isStored = true;
+    {
+        const NearlyFullDisk disk(before->size() + 100);
+        isStored = preferences.Set("record", std::string(100'000, 'n'));
+    }
+    EXPECT_FALSE(isStored);
+    EXPECT_EQ(ReadFile(file), before);
+    EXPECT_EQ(Reread("record"), std::string(3000, 'o'));
 }
 
 TEST_F(StoredPreferences, AFailedWriteSaysSo) {

@@ -1,17 +1,53 @@
+#include <QProcess>
 #include <climits>
 
 #include "core/flow/GameManager.h"
 #include "core/flow/SavesController.h"
 #include "core/model/SPlayerPrefs.h"
 #include "core/model/SaveSystem.h"
+#include "engine/Files.h"
+#include "engine/Json.h"
+#include "engine/Strings.h"
 #include "journeys/Journey.h"
 #include "platform/Preferences.h"
+#include "platform/Settings.h"
 
 namespace lumarix {
 namespace {
 
 using testing::Contains;
 using testing::StartsWith;
+
+/// The openssl command line with the record's own key and vector: from Base64 to UTF-16 text, or back.
+std::string Openssl(bool isDeciphering, const std::string& input) {
+    QStringList arguments{"enc", "-des-cbc", "-provider", "legacy", "-provider", "default", "-a", "-A"};
+    arguments << "-K" << QString::fromStdString(Settings::Text("saves.key"));
+    arguments << "-iv" << QString::fromStdString(Settings::Text("saves.iv"));
+    if (isDeciphering) arguments << "-d";
+    QProcess openssl;
+    openssl.start("openssl", arguments);
+    openssl.write(input.data(), static_cast<qint64>(input.size()));
+    openssl.closeWriteChannel();
+    EXPECT_TRUE(openssl.waitForFinished());
+    EXPECT_EQ(openssl.exitCode(), 0) << openssl.readAllStandardError().toStdString();
+    return openssl.readAllStandardOutput().toStdString();
+}
+
+std::string Utf16(const std::string& text) {
+    const QString wide = QString::fromStdString(text);
+    return {reinterpret_cast<const char*>(wide.utf16()), static_cast<size_t>(wide.size()) * sizeof(char16_t)};
+}
+
+std::string FromUtf16(const std::string& bytes) {
+    return QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.data()), std::ssize(bytes) / 2).toStdString();
+}
+
+std::vector<std::string> FirstCards(const PlayerSavesData& record, size_t count) {
+    std::vector<std::string> names;
+    for (const auto& [name, card] : record.Cards)
+        if (names.size() < count) names.push_back(name);
+    return names;
+}
 
 class Saves : public Journey {
 protected:
@@ -77,6 +113,37 @@ TEST_F(Saves, AnUnreadableRecordIsKeptAsideBeforeAFreshOneReplacesIt) {
     EXPECT_FALSE(SaveSystem::LoadPlayer());
     EXPECT_THAT(player->Errors(), Contains(StartsWith("GetString decrypt error: ")));
     EXPECT_EQ(Preferences::Instance->Get(EntryName() + ".unreadable3"), "not Base64!");
+}
+
+TEST_F(Saves, TheOpensslCommandLineReadsTheStoredRecordAndEnciphersOneThatTheGameReads) {
+    PlayerSavesData record = RecordAfter(4);
+    record.RegistrationDisplayName = "Ἑλένη Ярина 日本語 🦉";
+    const std::vector<std::string> order = {"Task_3_EN", "Task_1_EN", "Task_4_EN", "Task_2_EN"};
+    CardMap shuffled;
+    for (const std::string& name : order) shuffled[name] = *record.Cards.Find(name);
+    record.Cards = shuffled;
+    StartOnMap(record);
+    SavesController::SavePlayerData(true);
+
+    const std::string entry = EntryName();
+    const PlayerSavesData stored =
+        PlayerSavesData::FromJson(FromUtf16(Openssl(true, Preferences::Instance->Get(entry).value())));
+    EXPECT_EQ(stored.RegistrationDisplayName, record.RegistrationDisplayName);
+    EXPECT_EQ(FirstCards(stored, order.size()), order);
+    EXPECT_TRUE(stored == Record());
+
+    record.RegistrationDisplayName = "Øyvind 한국어 Ζωή";
+    record.Coins = 777;
+    const std::string enciphered = Trim(Openssl(false, Utf16(record.ToJson())));
+    Quit();
+    const std::filesystem::path file = options.dataFolder / "preferences.json";
+    Json preferences = Json::parse(ReadFile(file).value());
+    preferences[entry] = enciphered;
+    ASSERT_TRUE(WriteFile(file, preferences.dump()));
+    Start();
+    EXPECT_EQ(Record().RegistrationDisplayName, record.RegistrationDisplayName);
+    EXPECT_EQ(Record().Coins, 777);
+    EXPECT_EQ(FirstCards(Record(), order.size()), order);
 }
 
 TEST_F(Saves, TheEntryIsNamedAfterSaltAndDeviceAndAnOldRecordInItIsMigrated) {
