@@ -1,5 +1,6 @@
 #include <QCoreApplication>
 #include <QProcess>
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -195,6 +196,36 @@ TEST_F(RestBackendTest, TheServerKeepsEachSaveToItsPlayerAndOutlivesRubbish) {
     const std::string own = "Saves/" + other + "/save.json";
     ASSERT_TRUE(Await(app.storageUsers->PutBytesAsync(own, "mine")));
     EXPECT_EQ(Await(app.storageUsers->GetBytesAsync(own, 100)).value, "mine");
+}
+
+TEST_F(RestBackendTest, AFileArrivesUnderItsNameOnlyWhenWhole) {
+    QTcpServer source;
+    ASSERT_TRUE(source.listen(QHostAddress::LocalHost));
+    std::string answer;
+    QObject::connect(&source, &QTcpServer::newConnection, [&] {
+        QTcpSocket* const socket = source.nextPendingConnection();
+        QObject::connect(socket, &QTcpSocket::readyRead, [&answer, socket] {
+            socket->readAll();
+            socket->write(answer.data(), static_cast<qint64>(answer.size()));
+            socket->disconnectFromHost();
+        });
+    });
+    const std::string url = fmt::format("http://127.0.0.1:{0}/file", source.serverPort());
+
+    const std::pair<std::string, bool> answers[] = {
+        {"HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\n0123456789", true},
+        {"HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n0123456789", false},
+        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\na\r\n0123456789\r\n64\r\n0123", false},
+        {"HTTP/1.1 404 Not Found\r\nContent-Length: 10\r\n\r\n0123456789", false},
+        {"HTTP/1.1 200 OK\r\nContent-Length: 10\r\n", false}};
+    for (const auto& [sent, isWhole] : answers) {
+        answer = sent;
+        const fs::path file = root / "arrived";
+        fs::remove(file);
+        const HttpResponse response = Await(network.Send({.url = url, .timeoutSeconds = 5, .saveTo = file}));
+        EXPECT_EQ(response.IsSuccess(), isWhole) << sent;
+        EXPECT_EQ(ReadFile(file), isWhole ? std::optional<std::string>("0123456789") : std::nullopt) << sent;
+    }
 }
 
 }  // namespace
