@@ -4,7 +4,7 @@ import Lumarix
 ChunkyButton {
     property alias labelName: label.objectName
 
-    size: "940x220"
+    size: "1100x220"
 
     Caption { id: label; anchor: Node.Fill; size: "-80x-24"; fontSize: 76; rich: true; sprites: "inline" }
 }
