@@ -5,6 +5,7 @@
 #include "services/cloud/FirebaseRemoteConfigPlugin.h"
 #include "services/cloud/RemoteKeys.h"
 #include "services/connectivity/InternetConnectionManager.h"
+#include "shell/popups/MessageView.h"
 
 namespace lumarix {
 namespace {
@@ -88,6 +89,32 @@ TEST_F(OnlineStart, ComingOnlineWithdrawsTheMessageAndSignsInForGood) {
     player->Jump(std::chrono::days(1));
     Start();
     EXPECT_EQ(UserId(), user);
+}
+
+TEST_F(OnlineStart, ACheckDuringACheckAsksNothingAndOnlyTheNoInternetMessageGivesWay) {
+    Start();
+    std::map<std::string, int> asked;
+    Net().interfere = [&asked](const HttpRequest& request) {
+        for (const char* part : {"/generate_204", "/hotspot-detect.html", ":fetch", ":lookup"})
+            asked[part] += Contains(request.url, part);
+        return Network::Fault{.delay = 1};
+    };
+    InternetConnectionManager::Instance->CheckInternetConnection(true);
+    Check();
+    EXPECT_EQ(asked, (std::map<std::string, int>{
+                         {"/generate_204", 1}, {"/hotspot-detect.html", 0}, {":fetch", 0}, {":lookup", 0}}))
+        << "fetched and reloaded once are enough for a run of the game";
+
+    Mend();
+    for (const auto& [message, staysOpen] :
+         {std::pair{MessageType::LowSpace, true}, {MessageType::NoInternet, false}}) {
+        Views().messageView->ShowView(message);
+        player->Wait(1);
+        Check();
+        EXPECT_EQ(player->Sees("MessageView"), staysOpen) << static_cast<int>(message);
+        Views().messageView->CloseView();
+        WaitForClosed("MessageView");
+    }
 }
 
 TEST_F(OnlineStart, EachEnvironmentHasItsOwnAccountAndConfiguration) {
