@@ -1,3 +1,6 @@
+#include <QtTest/qtesttouch.h>
+
+#include "engine/scene/Stage.h"
 #include "play/LevelFixture.h"
 #include "play/rings/LongPressBlock.h"
 #include "play/rings/RingAngles.h"
@@ -17,6 +20,62 @@ protected:
             if (std::abs(AngleOf(cell.get()) - angle) < 1) return cell.get();
         return nullptr;
     }
+
+    /// Presses at one angle of the outer ring, moves to another in even steps over that time, and lets go.
+    using Gesture = std::function<void(Vec2 from, Vec2 to, double seconds)>;
+    void ExpectEachGestureBringsItsCellToTheBottom(const Gesture& gesture) {
+        struct Case {
+            const char* name;
+            double from, to, seconds, chosen;
+        };
+        for (const auto& [name, from, to, seconds, chosen] : {
+                 Case{"tap", 120, 120, 0.1, 120},
+                 {"tap between cells", 20, 20, 0.1, 0},
+                 {"flick to the right", 0, 8, 0.1, -40},
+                 {"flick to the left", 0, -8, 0.1, 40},
+                 {"the same way, slowly", 0, 8, 0.6, 0},
+                 {"drag by the track", 100, 25, 0.6, 80},
+                 {"hold", 120, 120, 0.4, 0},
+             }) {
+            const CarouselItem* const expected = CellAt(chosen);
+            gesture(OnOuterRing(from), OnOuterRing(to), seconds);
+            player->Wait(1);
+            EXPECT_EQ(Outer().CurrentItem, expected) << name;
+            EXPECT_NEAR(AngleOf(Outer().CurrentItem), 0, 0.1) << name;
+        }
+    }
+};
+
+/// A finger on a touch screen, whose events Qt hands to the window as touches rather than as a mouse.
+class Finger {
+public:
+    explicit Finger(Player& player) : player(player) {}
+
+    void Press(Vec2 world) { QTest::touchEvent(&stage, screen).press(0, At(world), &stage); }
+    void Move(Vec2 world) { QTest::touchEvent(&stage, screen).move(0, At(world), &stage); }
+    void Release(Vec2 world) { QTest::touchEvent(&stage, screen).release(0, At(world), &stage); }
+
+    void Drag(Vec2 from, Vec2 to, double seconds) {
+        Press(from);
+        const int steps = std::max(1, qRound(seconds / kFixedStep));
+        for (int step = 1; step <= steps; ++step) {
+            Move(Lerp(from, to, double(step) / steps));
+            player.Wait(kFixedStep);
+        }
+        Release(to);
+    }
+
+private:
+    QPoint At(Vec2 world) const { return stage.ToWindow(world).toPoint(); }
+
+    Player& player;
+    Stage& stage = *Stage::Instance;
+    QPointingDevice* const screen = Screen();
+    /// Qt keeps a device to the end of the process, so one serves every game.
+    static QPointingDevice* Screen() {
+        static QPointingDevice* const device = QTest::createTouchDevice();
+        return device;
+    }
 };
 
 TEST_F(Rings, FollowAFingerWithinAFewFramesAndKeepTheirCellsUpright) {
@@ -33,25 +92,22 @@ TEST_F(Rings, FollowAFingerWithinAFewFramesAndKeepTheirCellsUpright) {
 }
 
 TEST_F(Rings, EachGestureBringsItsCellToTheBottom) {
-    struct Gesture {
-        const char* name;
-        double from, to, seconds, chosen;
-    };
-    for (const auto& [name, from, to, seconds, chosen] : {
-             Gesture{"tap", 120, 120, 0.1, 120},
-             {"tap between cells", 20, 20, 0.1, 0},
-             {"flick to the right", 0, 8, 0.1, -40},
-             {"flick to the left", 0, -8, 0.1, 40},
-             {"the same way, slowly", 0, 8, 0.6, 0},
-             {"drag by the track", 100, 25, 0.6, 80},
-             {"hold", 120, 120, 0.4, 0},
-         }) {
-        const CarouselItem* const expected = CellAt(chosen);
-        player->Drag(OnOuterRing(from), OnOuterRing(to), seconds);
-        player->Wait(1);
-        EXPECT_EQ(Outer().CurrentItem, expected) << name;
-        EXPECT_NEAR(AngleOf(Outer().CurrentItem), 0, 0.1) << name;
-    }
+    ExpectEachGestureBringsItsCellToTheBottom(
+        [this](Vec2 from, Vec2 to, double seconds) { player->Drag(from, to, seconds); });
+}
+
+TEST_F(Rings, AFingerOnATouchScreenTurnsThemAsTheMouseDoes) {
+    Finger finger(*player);
+    ExpectEachGestureBringsItsCellToTheBottom(
+        [&finger](Vec2 from, Vec2 to, double seconds) { finger.Drag(from, to, seconds); });
+
+    const Node& copy = Screen().longPressBlock->Root();
+    finger.Press(OnOuterRing(40));
+    player->Wait(1);
+    EXPECT_TRUE(copy.IsActive()) << "a long press";
+    finger.Release(OnOuterRing(40));
+    player->Wait(0.4);
+    EXPECT_FALSE(copy.IsActive());
 }
 
 TEST_F(Rings, ALongPressEnlargesACellUntilTheFingerLifts) {
