@@ -17,14 +17,21 @@ protected:
     static constexpr int kMarker = 4242;
 
     void TapVersionOn(std::string_view advertisingId, const PlayerSavesData& record = RecordAfter(5)) {
+        StartOn(advertisingId, record);
+        TapAll({"MainView.OnProfileButtonClicked", "ProfileView.OnSettingsButtonClicked",
+                "SettingsView.OnVersionButtonClick"});
+        player->Wait(1);
+    }
+
+    void StartOn(std::string_view advertisingId, const PlayerSavesData& record = RecordAfter(5)) {
         Configure(Json{{"device", {{"advertisingId", advertisingId}}},
                        {"testMode", {{"devices", {"listed"}}, {"onMarker", kMarker}}}}
                       .dump());
         StartOnMap(record);
-        player->TapWhenReady("MainView.OnProfileButtonClicked");
-        player->TapWhenReady("ProfileView.OnSettingsButtonClicked");
-        player->TapWhenReady("SettingsView.OnVersionButtonClick");
-        player->Wait(1);
+    }
+
+    void TapAll(std::initializer_list<std::string> controls) {
+        for (const std::string& control : controls) player->TapWhenReady(control);
     }
 
     void Press(const std::string& handler) { player->TapWhenReady("TestModeView." + handler); }
@@ -105,6 +112,20 @@ TEST_F(TestMode, ThePreProductionSwitchReachesTheOtherEnvironment) {
         EXPECT_EQ(player->Reads("CurrentEnv: lumarix-preprod"), isPreprod);
         EXPECT_EQ(player->Reads("CurrentSchemeVersion: rehearsal"), isPreprod);
     }
+}
+
+TEST_F(TestMode, SignedInWithAnAccountThePreProductionSwitchOnlyWarns) {
+    StartOn("listed");
+    TapAll({"MainView.OnProfileButtonClicked", "ProfileView.OnConnectButtonClicked",
+            "ConnectView.OnLoginWithGoogleButtonClicked", "AccountPicker.Choose:0", "SuccessView.OnOkButtonClicked",
+            "ConnectBonusView.OnTakeButtonClicked", "ProfileView.OnSettingsButtonClicked",
+            "SettingsView.OnVersionButtonClick"});
+    Press("OnClickTestSchemeButton");
+    player->Wait(5);
+    EXPECT_TRUE(player->Sees("WarningView"));
+    EXPECT_EQ(Record().TestSchemeDebug, 0);
+    EXPECT_FALSE(GameManager::Instance->usePreprod);
+    EXPECT_TRUE(player->Reads("CurrentEnv: lumarix\n"));
 }
 
 TEST_F(TestMode, TheActionsAndFieldsWork) {
