@@ -114,8 +114,9 @@ Routine FirebaseAuthenticationPlugin::GetAuthTokenCoroutine(std::function<void(b
 }
 
 void FirebaseAuthenticationPlugin::SetRegistrationData() const {
+    PlayerSavesData& saves = SavesController::playerSavesData;
+    const PlayerSavesData before = saves;
     if (const CloudAuth& auth = AppAuth(); auth.HasProviderAccount()) {
-        PlayerSavesData& saves = SavesController::playerSavesData;
         saves.RegistrationDisplayName.clear();
         for (const Provider& provider : kProviders) {
             (saves.*provider.email).clear();
@@ -123,7 +124,9 @@ void FirebaseAuthenticationPlugin::SetRegistrationData() const {
         }
         for (const ProviderRecord& record : auth.CurrentUser()->ProviderData) Register(record, saves);
     }
-    SavesController::SavePlayerData(true);
+    // Every synchronisation comes here first. A save would stamp the record as new, and a device that had been
+    // away would then send its old progress over what the player did on another device.
+    if (saves != before) SavesController::SavePlayerData(true);
 }
 
 void FirebaseAuthenticationPlugin::UpdateRegistrationData() const {

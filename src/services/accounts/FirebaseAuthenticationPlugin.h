@@ -28,7 +28,7 @@ public:
     /// The same for the test menu, which is told the new token's length and no more.
     void UpdateAuthToken(std::function<void(size_t)> onUpdated);
 
-    /// Copies the account's providers into the player record, and saves it.
+    /// Copies the account's providers into the player record, and saves it when that changed it.
     void SetRegistrationData() const;
     /// Also refreshes the views that show them.
     void UpdateRegistrationData() const;

@@ -41,5 +41,22 @@ TEST(SyncRule, ALaterFormatIsNotMistakenForRubbish) {
     }
 }
 
+TEST(SyncRule, AnAdoptedRecordLeavesTheDeviceItsOwnDeveloperSwitches) {
+    PlayerSavesData cloud = RecordWith(100, 3);
+    cloud.Coins = 900;
+    PlayerSavesData local = RecordWith(50, 1);
+    int value = 0;
+    for (const auto developerSwitch : {&PlayerSavesData::TestModeDebug, &PlayerSavesData::TestSchemeDebug,
+                                       &PlayerSavesData::ShowFPSDebug, &PlayerSavesData::AnalyticsDebug}) {
+        cloud.*developerSwitch = 7;
+        local.*developerSwitch = ++value;
+    }
+    const PlayerSavesData adopted = Adopted(cloud, local);
+    EXPECT_EQ(adopted.Coins, 900);
+    EXPECT_EQ(adopted.Cards.size(), 3u);
+    EXPECT_EQ(std::tuple(adopted.TestModeDebug, adopted.TestSchemeDebug, adopted.ShowFPSDebug, adopted.AnalyticsDebug),
+              std::tuple(1, 2, 3, 4));
+}
+
 }  // namespace
 }  // namespace lumarix
