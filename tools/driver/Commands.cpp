@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "app/Adapters.h"
 #include "core/flow/SavesController.h"
 #include "driver/Monkey.h"
 #include "driver/Player.h"
@@ -85,6 +86,11 @@ const std::map<std::string, Order> kOrders{
     {"relaunch", [](Player& player, Rest) { player.Relaunch(); }},
     {"pause", [](Player& player, Rest) { player.game.SetPaused(true); }},
     {"resume", [](Player& player, Rest) { player.game.SetPaused(false); }},
+    {"notifications",
+     [](Player& player, Rest answer) {
+         player.game.adapters->notifications.permission =
+             Choose(answer, "allowed", "denied") ? PermissionStatus::Allowed : PermissionStatus::Denied;
+     }},
 };
 
 Json Answer(Player& player, const std::string& line) {
