@@ -1,5 +1,6 @@
 #include "core/flow/GameConfig.h"
 #include "core/flow/GameManager.h"
+#include "engine/Json.h"
 #include "journeys/CloudJourney.h"
 #include "services/cloud/FirebasePlugin.h"
 #include "services/cloud/FirebaseRemoteConfigPlugin.h"
@@ -74,6 +75,24 @@ TEST_F(OnlineStart, GettersHandOutOnlyWhatTheyHaveChecked) {
     EXPECT_THAT(Sent("crash"), testing::ElementsAre("Wrong number in Orvell_AppIOSLastBuildNumber"));
     EXPECT_THAT(Remote().GetBrokenQuestions(), testing::ElementsAre("7", "", "9", ""));
     EXPECT_EQ(Remote().GetSocialLink(SocialType::Facebook), Remote().GetSocialLink(SocialType::Tiktok));
+}
+
+TEST_F(OnlineStart, AnEventWithAnUnreadableDateIsPassedOver) {
+    Json event = {{"Id", 2},
+                  {"LocalizationKey", "EasterTitle_CalendarEvent"},
+                  {"StartDate", "2027-02-01"},
+                  {"EndDate", "2027-02-20"}};
+    for (int notification = 1; notification <= 9; ++notification)
+        event[fmt::format("Notification{0}Date", notification)] = "2027-02-01T18:00:00";
+    Json unreadable = event;
+    unreadable["Id"] = 1;
+    unreadable["EndDate"] = "soon";
+    Launch();
+    player->SetRemote("Orvell_CalendarEventsInfo", Json{{"CalendarEvents", {{"1", unreadable}, {"2", event}}}}.dump());
+    WaitFor("GameView");
+    EXPECT_EQ(GameManager::Instance->nextCalendarEventId, 2);
+    EXPECT_THAT(player->Errors(),
+                testing::ElementsAre("CalendarEvent with ID 1 is passed over: 'soon' is not a date."));
 }
 
 TEST_F(OnlineStart, ComingOnlineWithdrawsTheMessageAndSignsInForGood) {
