@@ -86,6 +86,22 @@ TEST_F(CategoriesJourney, EachPriceUnlocksInItsOwnWayAndStaysUnlocked) {
     EXPECT_EQ(Record().Coins, 2);
 }
 
+TEST_F(CategoriesJourney, WithAdvertisementsOffAnAdvertisedCategoryCostsThreeCoins) {
+    Give(RecordAfter(8));
+    Launch();
+    player->SetRemote("Orvell_NoAnyAdsForUsersWhoMadeAnyPurchase", "2");
+    WaitUntilLoaded();
+    player->TapWhenReady("Type1LevelLogicView.OnBackButtonClicked");
+    WaitForClosed("GameView");
+    player->TapWhenReady("MainView.OnTab2Clicked");
+    Open(kForAd);
+    EXPECT_FALSE(Offers("OnOpenForAdsButtonClick"));
+    EXPECT_TRUE(player->Reads("for 3 coins"));
+    Press("OnOpenForCoinsButtonClick");
+    EXPECT_TRUE(Offers("OnPlayButtonClick"));
+    EXPECT_EQ(Record().Coins, 7);
+}
+
 TEST_F(CategoriesJourney, FiveWinsCompleteACategoryAndPayItsGiftOnce) {
     StartOnList();
     Open(kFree);
