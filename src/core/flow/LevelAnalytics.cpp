@@ -1,5 +1,7 @@
 #include "core/flow/LevelAnalytics.h"
 
+#include <fmt/core.h>
+
 #include "core/flow/GameConfig.h"
 #include "core/flow/GameManager.h"
 #include "engine/EnumNames.h"

@@ -138,7 +138,7 @@ private:
 
     template <class Record>
     void WriteFields(const Record& record) {
-        JsonFields::Of<Record>::Visit(record, [this](const char* key, const auto& value) { WriteField(key, value); });
+        JsonFields::Of<Record>::Visit(record, [&](const char* key, const auto& value) { WriteField(key, value); });
     }
 
     void WriteField(const char* key, const auto& value) {

@@ -3,6 +3,7 @@
 #include <QGlyphRun>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 namespace lumarix {
 namespace {
@@ -28,8 +29,11 @@ TextBlock::TextBlock(Markup text, const TextStyle& style, Vec2 box) : markup(std
 
     const auto wrapMode = style.wraps ? QTextOption::WordWrap : QTextOption::ManualWrap;
     const double smallest = std::min(style.fontSize, kSmallestFont);
-    for (double size = style.fontSize; size > smallest; size *= kShrinkStep)
+    for (int shrunk = 0;; ++shrunk) {
+        const double size = style.fontSize * std::pow(kShrinkStep, shrunk);
+        if (size <= smallest) break;
         if (TryToFit(size, 1, wrapMode)) return;
+    }
     for (const double narrowing : {1.0, 0.91, 0.83, 0.75})
         if (TryToFit(smallest, narrowing, wrapMode)) return;
     fits = false;

@@ -53,7 +53,7 @@ RoutineOf<HttpResponse> Network::Exchange(HttpRequest request, Fault fault) {
     }
     if (fault.delay > 0 || fault.isUnreachable || fault.status != 0) co_await Seconds(fault.delay);
     if (fault.isUnreachable) co_return Broken("The network is unreachable");
-    if (fault.status != 0) co_return HttpResponse(fault.status, fault.body);
+    if (fault.status != 0) co_return HttpResponse{fault.status, fault.body};
 
     const bool isEmbedded = OriginOf(request.url) == embeddedOrigin;
     const Future<HttpResponse> answer = isEmbedded ? AskEmbedded(request, fault.isCutShort) : real.Send(request);

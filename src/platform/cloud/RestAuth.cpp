@@ -158,7 +158,7 @@ RoutineOf<CloudResult> RestAuth::Reauthenticate(Session who, Json body) {
     body["autoCreate"] = false;
     const CloudResult result = co_await Call("signInWithIdp", body);
     if (result && Text(Rest::Object(result.value), "localId") != who->user.UserId)
-        co_return CloudResult("The credential belongs to another user");
+        co_return CloudResult{"The credential belongs to another user"};
     co_return TakeTokens(result, *who);
 }
 
