@@ -173,6 +173,22 @@ TEST_F(CalendarJourney, ALevelLeftWithoutEnergyResumesWhereItStopped) {
     EXPECT_EQ(Record().Energy, 10);
 }
 
+TEST_F(CalendarJourney, ALevelEnteredWithoutEnergyOffersOnlyTheWayBack) {
+    PlayerSavesData record = InEvent(1);
+    record.Energy = 0;
+    Give(record);
+    Start();  // which opens the current level by itself
+    WaitFor("MoreEnergyView");
+    player->Wait(1);
+    EXPECT_THAT(player->Controls(), ElementsAre("MoreEnergyView.OnCloseButtonClicked"));
+    player->TapWhenReady("MoreEnergyView.OnCloseButtonClicked");
+    WaitForClosed("GameView");
+    player->Wait(2);
+    EXPECT_THAT(player->OpenViews(), ElementsAre("MainView"));
+    EXPECT_TRUE(player->CanTap("MainView.OnTab3Clicked"));
+    EXPECT_EQ(LevelsDone(), 1);
+}
+
 TEST_F(CalendarJourney, TheGaugeGivesWayToACelebrationWhenTheLastUnitIsBack) {
     PlayerSavesData record = InEvent(0);
     record.Energy = 9;
