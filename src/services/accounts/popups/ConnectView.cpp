@@ -19,6 +19,8 @@ namespace {
 using enum LocalizationKeys;
 using TextsByShowType = std::array<LocalizationKeys, 3>;
 
+constexpr double kRoomBelowTheTerms = 295;
+
 constexpr TextsByShowType kTitles{SingIn_ProfileView, SingUp_ProfileView, Add_Connections_ProfileView};
 
 struct ProviderRow {
@@ -102,6 +104,7 @@ void ConnectView::SetupView() {
         Find<Node>(name + "Button").SetActive(row.isOffered && !(saves.*row.isConnected));
     }
     for (CanvasGroup* cloud : informationClouds) HideInformationCloud(*cloud);
+    FitFrameTo(buttons, kRoomBelowTheTerms);
 }
 
 void ConnectView::OnInfoButtonClicked() {

@@ -21,6 +21,7 @@ private:
 
     Label& titleText = Find("titleText");
     Label& privacyPolicyAndTermsOfUseText = Find("privacyPolicyAndTermsOfUseText");
+    const Node& buttons = Find("buttons");
     /// By show type.
     const std::vector<CanvasGroup*> informationClouds = FindAll<CanvasGroup>("informationCloud");
 

@@ -10,6 +10,12 @@ namespace lumarix {
 
 using enum AuthorizationsPopupCalls;
 
+namespace {
+
+constexpr double kRoomForCloseButton = 320;
+
+}  // namespace
+
 DisconnectView::DisconnectView() : BlurPopup("DisconnectView", Entrance::Scale) {
     Handle("OnUnlinkWithGoogleButtonClicked", [this] { AskToUnlink(GoogleUnlink); });
     Handle("OnUnlinkWithFacebookButtonClicked", [this] { AskToUnlink(FacebookUnlink); });
@@ -29,6 +35,7 @@ void DisconnectView::SetupView() {
     HideInformationCloud(informationCloud);
     googleButton.SetActive(SavesController::playerSavesData.RegistrationIsGoogleConnected);
     facebookButton.SetActive(SavesController::playerSavesData.RegistrationIsFacebookConnected);
+    FitFrameTo(buttons, kRoomForCloseButton);
 }
 
 void DisconnectView::AskToUnlink(AuthorizationsPopupCalls unlink) {

@@ -19,6 +19,7 @@ private:
 
     Node& googleButton = Find("googleButton");
     Node& facebookButton = Find("facebookButton");
+    const Node& buttons = Find("buttons");
     CanvasGroup& informationCloud = Find("informationCloud");
 };
 

@@ -5,7 +5,7 @@ BlurPopup {
 
     AccountPicture {}
     Stack {
-        at: "0,-130"; spacing: 36
+        objectName: "buttons"; anchor: Node.Top; at: "0,-576"; spacing: 36
 
         ProviderButton {
             provider: "google"; colors: Theme.muted
