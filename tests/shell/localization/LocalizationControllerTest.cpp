@@ -1,4 +1,9 @@
+#include <set>
+
+#include "core/model/Config.h"
+#include "engine/Resources.h"
 #include "journeys/Journey.h"
+#include "platform/Settings.h"
 #include "shell/localization/LocalizationController.h"
 
 namespace lumarix {
@@ -41,6 +46,22 @@ TEST(TranslationTable, FallsBackToEnglishAndThenToNothing) {
     EXPECT_EQ(table.Translate(LocalizationKeys::PlayText_Common, LocalizationType::DE), "Spielen");
     EXPECT_EQ(table.Translate(LocalizationKeys::PlayText_Common, LocalizationType::EL), "Play");
     EXPECT_EQ(table.Translate(LocalizationKeys::Title_ShopView, LocalizationType::DE), "");
+}
+
+// A text left in English, or missing and so falling back to English, shows up here. Only what reads the same in
+// every language may match.
+TEST(TranslationTable, GreekAndJapaneseHaveEveryTextInTheirOwnWords) {
+    const Settings settings;
+    const auto table = LocalizationTableModel::FromJson(Resources::Text(Config::Load().localizationTableRoute).value());
+    const std::set<std::string_view> sameEverywhere = {"OkText_Common", "ProText_Common"};
+    for (const LocalizationType language : {LocalizationType::EL, LocalizationType::JA}) {
+        for (const std::string_view name : MemberNames(LocalizationKeys{})) {
+            if (sameEverywhere.contains(name)) continue;
+            const LocalizationKeys key = ParseEnum<LocalizationKeys>(name).value();
+            EXPECT_NE(table.Translate(key, language), table.Translate(key, LocalizationType::EN))
+                << NameOf(language) << " " << name;
+        }
+    }
 }
 
 }  // namespace
