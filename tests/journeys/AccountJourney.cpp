@@ -341,6 +341,26 @@ TEST_F(Accounts, NoSecretReachesTheLogACrashReportOrTheScreen) {
     EXPECT_GE(secrets.size(), 5u);
 }
 
+TEST_F(Accounts, TheAccountsCopyThatASignInCouldNotFetchIsStillTakenLater) {
+    PlayOnFirstDevice(500);
+    for (const bool isRelaunched : {false, true}) {
+        SCOPED_TRACE(isRelaunched ? "relaunched" : "still running");
+        UseDevice(isRelaunched ? "third" : "second");
+        StartOnMap(Progress(7, 1));
+        Break("Saves%2F", {.isUnreachable = true});
+        SignIn("Google");
+        Mend();
+        if (isRelaunched) {
+            Start();
+            player->Wait(6);
+        } else {
+            Synchronise();
+        }
+        EXPECT_EQ(Record().Coins, 500 + kConnectBonus);
+        EXPECT_EQ(CloudSave()["Coins"], 500 + kConnectBonus);
+    }
+}
+
 TEST_F(Accounts, EachProviderPaysItsBonusOnceAndBelongsToOneAccount) {
     StartOnMap(Progress(4, 0));
     SignIn("Facebook", 1);

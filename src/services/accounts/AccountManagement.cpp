@@ -103,6 +103,7 @@ void AccountManagement::OnSignInSuccess(const Provider& provider) {
     if (std::ranges::none_of(kProviders, [&](const Provider& any) { return saves.*any.isConnected; }))
         saves.RegistrationDate = StoredDate::Utc(Clock::Now());
     account.UpdateRegistrationData();
+    FirebaseStoragePlugin::OweTheAccountsCopy();  // even if the synchronisation never gets as far as the download
 
     const auto isCompleted = std::make_shared<bool>(false);
     const auto life = std::make_shared<char>();

@@ -4,6 +4,7 @@
 #include "core/flow/SavesController.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
+#include "platform/Preferences.h"
 #include "services/cloud/FirebasePlugin.h"
 #include "services/cloud/ServiceScreens.h"
 #include "services/connectivity/InternetConnectionManager.h"
@@ -14,8 +15,20 @@ namespace lumarix {
 namespace {
 
 constexpr size_t kLargestSave = 8 << 20;
+/// Names the account whose copy a sign-in has not been able to fetch yet.
+constexpr const char* kOwedCopyEntry = "AccountCopyOwed";
 
 bool IsOnline() { return InternetConnectionManager::Instance->IsOnline; }
+
+std::string SignedInUserId() {
+    const CloudUser* user = FirebasePlugin::Instance->GetFirebaseAuth().CurrentUser();
+    return user ? user->UserId : "";
+}
+
+bool IsTheAccountsCopyOwed() {
+    const std::optional<std::string> owed = Preferences::Instance->Get(kOwedCopyEntry);
+    return owed && !owed->empty() && *owed == SignedInUserId();
+}
 
 void Finish(const Action& onCompleteAction) {
     ServiceScreens::CloseLoading();
@@ -87,12 +100,18 @@ Routine Upload() {
 
 void CloudSaves::GetAndUploadUsersSavesIfNeeded(Action onCompleteAction, bool isForceUpdateFromCloud) {
     Log::Info("GetAndUploadUsersSavesIfNeeded");
+    if (isForceUpdateFromCloud) OweTheAccountsCopy();
+    isForceUpdateFromCloud |= IsTheAccountsCopyOwed();
     InternetConnectionManager::Instance->CheckInternetConnection(
         true, [onCompleteAction] { Finish(onCompleteAction); },
         [=, this] { syncHandle.Start(Synchronise(onCompleteAction, isForceUpdateFromCloud)); });
 }
 
 void CloudSaves::UploadUserSaves() { uploadHandle.Start(Upload()); }
+
+void CloudSaves::OweTheAccountsCopy() {
+    if (const std::string user = SignedInUserId(); !user.empty()) Preferences::Instance->Set(kOwedCopyEntry, user);
+}
 
 RoutineRun CloudSaves::DeleteUserSaves() { return deleteHandle.Start(DeleteUserSavesFromStorage()); }
 
@@ -105,6 +124,9 @@ std::optional<StorageReference> CloudSaves::GetCloudStorageUsersSavesRef() {
 Routine CloudSaves::Synchronise(Action onCompleteAction, bool isForced) {
     const std::optional<CloudCopy> copy = co_await DownloadUserSavesFromStorage();
     const SyncAction action = copy ? Compare(*copy, isForced) : SyncAction::Nothing;
+    // A copy from a later version of the game still has to be taken, by a version that can read it.
+    if (copy && !copy->isTooNew && Preferences::Instance->Get(kOwedCopyEntry))
+        Preferences::Instance->Delete(kOwedCopyEntry);
     if (action == SyncAction::Adopt) {
         SavesController::playerSavesData = Adopted(*copy->record, SavesController::playerSavesData);
         SavesController::SavePlayerData(true);

@@ -15,6 +15,9 @@ public:
     /// then runs once it has loaded. It never runs when a check or another synchronisation was in the way.
     void GetAndUploadUsersSavesIfNeeded(Action onCompleteAction, bool isForceUpdateFromCloud);
     void UploadUserSaves();
+    /// After a sign-in the account's copy must be taken, even when this device's record looks newer. Until a
+    /// synchronisation has seen that copy, every synchronisation for the account takes it, also after a restart.
+    static void OweTheAccountsCopy();
     /// Await it. A failure is only logged.
     RoutineRun DeleteUserSaves();
 
