@@ -136,6 +136,18 @@ TEST_F(OnlineStart, ACheckDuringACheckAsksNothingAndOnlyTheNoInternetMessageGive
     }
 }
 
+TEST_F(OnlineStart, AFailedFirstSignInLeavesAPlayableGameAndIsTriedAtTheNextCheck) {
+    Launch();
+    Break(":signUp", {.status = kHttpServerError});
+    WaitFor("GameView");
+    EXPECT_FALSE(FirebasePlugin::Instance->GetFirebaseAuth().CurrentUser());
+    EXPECT_TRUE(Remote().IsFetched) << "the configuration needs no account";
+
+    Mend();
+    Check();
+    EXPECT_TRUE(FirebasePlugin::Instance->GetFirebaseAuth().CurrentUser());
+}
+
 TEST_F(OnlineStart, EachEnvironmentHasItsOwnAccountAndConfiguration) {
     Start();
     const std::string user = UserId();
