@@ -221,8 +221,9 @@ TEST_F(Accounts, ASaveFromALaterVersionIsLeftAlone) {
 
 TEST_F(Accounts, NoFailedRequestOfASignInDestroysACopyOrTrapsThePlayer) {
     PlayOnFirstDevice(500);
+    int most = 1;  // until every request that a sign-in without faults would send has failed once
     for (const bool staysDown : {false, true}) {
-        for (int failing = 0, sent = 1; failing < sent; ++failing) {
+        for (int failing = 0, sent = 0; failing < most; ++failing) {
             SCOPED_TRACE(fmt::format("request {0}, stays down: {1}", failing, staysDown));
             UseDevice(fmt::format("device {0} {1}", failing, staysDown));
             StartOnMap(Progress(4, 1));
@@ -235,6 +236,7 @@ TEST_F(Accounts, NoFailedRequestOfASignInDestroysACopyOrTrapsThePlayer) {
             };
             ReturnToMainScreen();
             Mend();
+            most = std::max(most, sent);
             EXPECT_THAT(Record().Coins, testing::AnyOf(1, 1 + kConnectBonus, 500 + kConnectBonus));
             Synchronise();
             EXPECT_EQ(CloudSave()["Coins"], 500 + kConnectBonus);
@@ -245,8 +247,9 @@ TEST_F(Accounts, NoFailedRequestOfASignInDestroysACopyOrTrapsThePlayer) {
 TEST_F(Accounts, NoFailedRequestOfASynchronisationDestroysACopyOrTrapsThePlayer) {
     PlayOnFirstDevice(500);
     for (const bool isCloudLater : {false, true}) {
+        int most = 1;  // until every request that a synchronisation without faults would send has failed once
         for (const bool staysDown : {false, true}) {
-            for (int failing = 0, sent = 1; failing < sent; ++failing) {
+            for (int failing = 0, sent = 0; failing < most; ++failing) {
                 SCOPED_TRACE(
                     fmt::format("request {0}, stays down: {1}, cloud later: {2}", failing, staysDown, isCloudLater));
                 if (isCloudLater)
@@ -270,6 +273,7 @@ TEST_F(Accounts, NoFailedRequestOfASynchronisationDestroysACopyOrTrapsThePlayer)
                 Synchronise();
                 ReturnToMainScreen();
                 Mend();
+                most = std::max(most, sent);
                 EXPECT_THAT(Record().Coins, testing::AnyOf(local, better));
                 EXPECT_THAT(CloudSave()["Coins"], testing::AnyOf(cloud, better));
 
