@@ -164,11 +164,13 @@ TEST_F(Accounts, TwoDevicesTakeTurnsThroughEveryRowOfTheRule) {
     EXPECT_EQ(Synchronise(), kUnchanged);
     EXPECT_EQ(CloudSave(), uploaded);
 
-    // Back on the first device, the later copy arrives at the start.
+    // Back on the first device, the later copy arrives at the start, however slowly the network answers.
     UseDevice(first);
     decision.clear();
-    Start();
+    Launch();
+    Net().interfere = [](const HttpRequest&) { return Network::Fault{.delay = 1}; };
     EXPECT_TRUE(player->WaitUntil([this] { return decision == kAdopted; }));
+    Mend();
     WaitUntilLoaded();
     EXPECT_EQ(Record().Coins, 515);
     for (const auto& [name, card] : RecordAfter(9).Cards)

@@ -1,5 +1,7 @@
 #include "shell/settings/SettingsView.h"
 
+#include <utility>
+
 #include <fmt/core.h>
 
 #include "core/flow/GameConfig.h"
@@ -54,19 +56,22 @@ void SettingsView::Construct() {
     SplitPopup::Construct();
 }
 
+// The switches are set again each time the views are built. Saving then would stamp the record as newer, and a
+// device that was away would send its old progress over what the account gained elsewhere.
+
 void SettingsView::OnVolumeToogled(bool value) {
-    SavesController::playerSavesData.IsVolume = value;
+    const bool isChanged = std::exchange(SavesController::playerSavesData.IsVolume, value) != value;
     SoundManager::Instance->isVolumeOn = value;
     VolumeImage.SetSprite(Sprite::Art(value ? "common/sound" : "settings/soundOff"));
-    SaveSettings();
+    if (isChanged) SaveSettings();
 }
 
 void SettingsView::OnVibrationToogled(bool value) {
-    SavesController::playerSavesData.IsVibro = value;
+    const bool isChanged = std::exchange(SavesController::playerSavesData.IsVibro, value) != value;
     VibrationImage.SetSprite(Sprite::Art(value ? "common/vibration" : "settings/vibrationOff"));
     Haptics::Instance->isOn = value;
     Haptics::Instance->Play(HapticPattern::Selection);
-    SaveSettings();
+    if (isChanged) SaveSettings();
 }
 
 void SettingsView::SaveSettings() { SavesController::SavePlayerData(false); }
