@@ -8,6 +8,7 @@
 #include "driver/Player.h"
 #include "driver/Records.h"
 #include "engine/Json.h"
+#include "engine/Resources.h"
 #include "engine/Strings.h"
 
 namespace lumarix::bench {
@@ -25,9 +26,12 @@ constexpr const char* kBackButton = "Type1LevelLogicView.OnBackButtonClicked";
 class Session {
 public:
     /// A longer campaign gets made-up levels, all of them won, ahead of the shipped ones.
-    Session(const std::filesystem::path& data, int levelsWon, int levels = kShippedLevels)
+    /// Levels named in `mixedIn` take every other place in the campaign, for a player who needs more levels than it
+    /// has, of every kind all along.
+    Session(const std::filesystem::path& data, int levelsWon, int levels = kShippedLevels,
+            const std::vector<std::string>& mixedIn = {})
         : player({.dataFolder = data, .record = Record(levelsWon, levels).ToJson(), .virtualStart = kQuietDay}) {
-        const Json scheme{{"levelsSchemeVersion", "bench"}, {"taskNameArray", Campaign(levels)}};
+        const Json scheme{{"levelsSchemeVersion", "bench"}, {"taskNameArray", Mix(Campaign(levels), mixedIn)}};
         player.SetRemote("Orvell_LevelsScheme_EN_US_v2", scheme.dump());
         player.runFrame = [this] { RunFrame(); };
         player.game.stage.show();
@@ -75,6 +79,15 @@ private:
         std::vector<std::string> names;
         for (int id = 0; id < levels - kShippedLevels; ++id) names.push_back(fmt::format("Task_{0}_EN", 100'000 + id));
         std::ranges::copy(EnglishCampaign(), std::back_inserter(names));
+        return names;
+    }
+
+    static std::vector<std::string> Mix(const std::vector<std::string>& campaign,
+                                        const std::vector<std::string>& more) {
+        std::vector<std::string> names;
+        for (size_t index = 0; index < std::max(campaign.size(), more.size()); ++index)
+            for (const std::vector<std::string>* list : {&campaign, &more})
+                if (index < list->size()) names.push_back((*list)[index]);
         return names;
     }
 
@@ -143,8 +156,21 @@ void MeasureFrames(const std::filesystem::path& data, int levels) {
             Tell(fmt::format("{0}{1}", scene, percent), Percentile(samples, percent));
 }
 
+/// The English levels of the cloud that the campaign does not play: categories, events and the like.
+std::vector<std::string> LevelsBeyondTheCampaign() {
+    const std::vector<std::string> campaign = EnglishCampaign();
+    std::vector<std::string> names;
+    for (const auto& task : std::filesystem::directory_iterator(Resources::Folder().parent_path() / "content/Tasks")) {
+        const std::string name = fmt::format("Task_{0}_EN", task.path().filename().string());
+        if (std::filesystem::exists(task.path() / (name + ".json")) && std::ranges::count(campaign, name) == 0)
+            names.push_back(name);
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
 void MeasureMemory(const std::filesystem::path& data) {
-    Session session(data, 0);
+    Session session(data, 0, kShippedLevels, LevelsBeyondTheCampaign());
     session.framesPerDraw = 12;
     const auto play = [&](int levels) {
         for (int level = 0; level < levels; ++level) {
@@ -153,7 +179,8 @@ void MeasureMemory(const std::filesystem::path& data) {
         }
         return PeakMegabytes();
     };
-    Tell("peak", play(8));
+    // The pictures and glyphs of the first levels fill caches of bounded size, which stay full from then on.
+    Tell("peak", play(25));
     Tell("peakLater", play(100));
 }
 
