@@ -49,6 +49,17 @@ protected:
         WaitForClosed("GameView");
     }
 
+    /// Valentine's Day starts afresh, with the Christmas cup on its shelf.
+    void ExpectTheCupOnTheShelfOfTheNextEvent() {
+        StartAt(sys_days(2027y / 2 / 2));
+        EXPECT_EQ(Record().CalendarEventActiveId, kValentinesDay);
+        EXPECT_EQ(LevelsDone(), 0);
+        player->TapWhenReady("MainView.OnBackToBottomActiveCalendarEventMapClicked");
+        player->TapWhenReady("ShelfPostament.OnCupClicked:0");
+        player->Wait(2);
+        EXPECT_TRUE(player->Reads("Christmas 2026"));
+    }
+
     void WinLevel(int pairs = kRoundsPerLevel) {
         Answer(pairs);
         player->TapWhenReady("ResultType3View.OnClickContinueButton");
@@ -102,13 +113,7 @@ TEST_F(CalendarJourney, AnEventRunsFromItsFirstStartToATrophyOnTheShelfOfTheNext
 
     JumpTo(kChristmasEnd);
     EXPECT_FALSE(IsRunning());
-    StartAt(sys_days(2027y / 2 / 2));
-    EXPECT_EQ(Record().CalendarEventActiveId, kValentinesDay);
-    EXPECT_EQ(LevelsDone(), 0);
-    player->TapWhenReady("MainView.OnBackToBottomActiveCalendarEventMapClicked");
-    player->TapWhenReady("ShelfPostament.OnCupClicked:0");
-    player->Wait(2);
-    EXPECT_TRUE(player->Reads("Christmas 2026"));
+    ExpectTheCupOnTheShelfOfTheNextEvent();
 }
 
 TEST_F(CalendarJourney, ALevelKeepsItsProgressInTheRecordLoadedWhenItEnds) {
@@ -217,13 +222,7 @@ TEST_F(CalendarJourney, TheMedalAndTheCupEndUpOnTheShelfOfTheNextEvent) {
     EXPECT_FALSE(IsRunning());
     EXPECT_TRUE(player->CanTap("ShelfPostament.OnCupClicked:0"));
 
-    StartAt(sys_days(2027y / 2 / 2));
-    EXPECT_EQ(Record().CalendarEventActiveId, kValentinesDay);
-    EXPECT_EQ(LevelsDone(), 0);
-    player->TapWhenReady("MainView.OnBackToBottomActiveCalendarEventMapClicked");
-    player->TapWhenReady("ShelfPostament.OnCupClicked:0");
-    player->Wait(2);
-    EXPECT_TRUE(player->Reads("Christmas 2026"));
+    ExpectTheCupOnTheShelfOfTheNextEvent();
 }
 
 TEST_F(CalendarJourney, AnEventThatEndsUnderThePlayerLeavesThemOnTheMainScreen) {
