@@ -24,7 +24,15 @@ install_missing() {
     [[ $(dpkg-query -W -f='${db:Status-Status}\n' "$package" 2>/dev/null) == installed* ]] || missing+=("$package")
   done
   ((${#missing[@]})) || return 0
-  ((EUID == 0)) || sudo=(sudo)
+  if ((EUID != 0)); then
+    if ! command -v sudo >/dev/null; then
+      say "Some packages are missing, and installing them needs root. As root, run:"
+      printf '  apt-get install --no-install-recommends %s\n' "${missing[*]}" >&2
+      say "or install sudo and give yourself the right to use it, then try again."
+      return 1
+    fi
+    sudo=(sudo)
+  fi
   say "Installing ${missing[*]}"
   "${sudo[@]}" apt-get update -qq >&2
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}" >&2
