@@ -13,7 +13,8 @@
 namespace lumarix {
 namespace {
 
-constexpr double kSnappedRowDepth = 1348;
+// Deep enough for the rows ahead, and shallow enough to show the level just won with its rewards.
+constexpr double kSnappedRowDepth = 1010;
 constexpr double kSnapSeconds = 0.3;
 
 constexpr double kBubbleRise = 190;
