@@ -31,7 +31,8 @@ Screen {
             anchor: Node.Top; pivot: "0.5,0.5"; size: "860x196"
             active: popup.titleKey !== "" || popup.titleName !== ""
             colors: Theme.violet; radius: 70; lip: 16; gloss: true
-            Caption { id: title; anchor: Node.Fill; at: "0,8"; size: "-90x-36"; fontSize: 76 }
+            // A ribbon holds one line: a long title shrinks rather than crowding it with two.
+            Caption { id: title; anchor: Node.Fill; at: "0,8"; size: "-90x-36"; fontSize: 76; wraps: false }
         }
         IconButton {
             id: close
