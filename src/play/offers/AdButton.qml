@@ -5,4 +5,6 @@ TextButton {
     colors: Theme.violet
     icon: "common/ad"
     fontSize: 66
+    // "Free" and the goods, as one line.
+    wraps: false
 }

@@ -6,6 +6,7 @@ ChunkyButton {
     property alias key: label.key
     property alias labelName: label.objectName
     property alias fontSize: label.fontSize
+    property alias wraps: label.wraps
     property string icon
 
     Image { anchor: Node.Left; at: "40,0"; size: "116x116"; art: button.icon; active: button.icon !== "" }
