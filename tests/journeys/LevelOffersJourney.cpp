@@ -109,6 +109,23 @@ TEST_F(LevelOffers, ASoundLevelIsSkippedForFree) {
     EXPECT_EQ(Record().Coins, coins);
 }
 
+TEST_F(LevelOffers, ALostSoundLevelIsSkippedForFreeFromItsResult) {
+    constexpr int kSoundLevel = 6;
+    Give(RecordAfter(kSoundLevel));
+    Start();
+    const int coins = Record().Coins;
+    player->TapWhenReady("SkipView.OnContinueButtonAudioSkipPopup");
+    LoseEveryLife();
+    player->TapWhenReady("HeartView.OnCloseButtonClicked");
+    player->TapWhenReady("ResultType1View.OnClickSkipButton");
+    player->TapWhenReady("SkipView.OnSkipForFree");
+    EXPECT_FALSE(player->CanTap("SkipView.OnBuySkipForCoinsClicked"));
+    player->Wait(6);
+    EXPECT_EQ(GameManager::Instance->CurrentLevelIndex, kSoundLevel + 1);
+    EXPECT_EQ(Record().Coins, coins);
+    EXPECT_THAT(player->OpenViews(), testing::ElementsAre("MainView", "GameView"));
+}
+
 TEST_F(LevelOffers, ALostLevelCanBeSkippedFromItsResult) {
     StartLevelWith(0);
     LoseEveryLife();

@@ -203,7 +203,9 @@ void ResultType1View::OnClickRetryButton() {
 }
 
 void ResultType1View::OnClickSkipButton() {
-    Views().skipView->ShowView(currentTaskInfo.TaskType == TaskType::Sound, [this] { CloseView(); });
+    // The listed entry says Text for every level; only the level file knows it is a sound level.
+    const bool isAudio = Views().gameView->type1LevelLogic->currentTask.Type() == TaskType::Sound;
+    Views().skipView->ShowView(isAudio, [this] { CloseView(); });
 }
 
 void ResultType1View::Rate(LevelPassedState opinion) {
