@@ -1,4 +1,6 @@
 #include "app/Adapters.h"
+#include "engine/scene/Rig.h"
+#include "events/gifts/GiftBoxView.h"
 #include "journeys/Journey.h"
 
 namespace lumarix {
@@ -30,6 +32,21 @@ protected:
 
     PlayerSavesData before;
 };
+
+TEST_F(GiftBoxJourney, TheOpenBoxRestsUntilTheGiftIsTakenAndThenPutsItselfAway) {
+    FillFirstBox();
+    Rig& box = Views().giftBoxView->Find<Rig>("boxAnimation");
+    for (int second = 0; second < 8; ++second) {
+        ASSERT_NE(box.Current(), nullptr);
+        EXPECT_EQ(box.Current()->clip, "Start") << second << " s after the taps";
+        EXPECT_NEAR(box.Current()->time, 3.2, 0.02) << second << " s after the taps";
+        player->Wait(1);
+    }
+    player->Tap(kTake);
+    player->Wait(0.2);
+    EXPECT_EQ(box.Current()->clip, "Start");
+    EXPECT_GT(box.Current()->time, 4.2);
+}
 
 TEST_F(GiftBoxJourney, TheGiftIsDoubledFromTheMomentTheAdvertisementPays) {
     FillFirstBox();

@@ -102,6 +102,7 @@ Routine GiftBoxView::OpeningRoutine() {
     FlyInFromResultScreen();
     SoundManager::Instance->PlayGiftBoxSound();
     boxAnimation.Play("Start");
+    boxAnimation.QueueLoop("Loop");
 
     co_await Seconds(kPrizesOut);
     Animations::ShowTextByScale(hintsCountText, false);
@@ -110,7 +111,8 @@ Routine GiftBoxView::OpeningRoutine() {
     Animations::ShowBlockByScale(shine, kFadeSeconds);
 
     co_await Seconds(kAtRest - kPrizesOut);
-    boxAnimation.Loop("Loop");
+    // The box holds its open pose until the player takes the gift: the clip's closing part is for then.
+    boxAnimation.Current()->timeScale = 0;
     Animations::ShowTextByScale(buttonRect, false);
     Animations::ShowTextByScale(secondButtonRect, true);
     Animations::ShowTextByScale(doubleButtonRect, true);
@@ -151,12 +153,22 @@ Routine GiftBoxView::DoubleRewards() {
     CountToDouble(coinsCountText, currentGiftBox.CountOfCoins).Delay(kCoinsLagSeconds);
 }
 
+void GiftBoxView::PutBoxAway() {
+    // After a doubling the track plays another clip, and the closing part is the opening clip's.
+    Rig::Track* track = boxAnimation.Current();
+    if (!track || track->clip != "Start") {
+        boxAnimation.Play("Start");
+        track = boxAnimation.Current();
+    }
+    track->time = kClosingPart;
+    track->timeScale = 1;
+}
+
 void GiftBoxView::CloseView(Action onComplete) {
     const auto putAway = [this] {
         show.Kill();
         x2Animation.ClearTracks();
-        boxAnimation.Play("Start");
-        boxAnimation.Current()->time = kClosingPart;
+        PutBoxAway();
         Animations::HideBlockByScale(shine);
         Animations::HideBlockByScale(hintsCountText);
         Animations::HideBlockByScale(coinsCountText, [this] {

@@ -22,6 +22,7 @@ private:
     Routine OpeningRoutine();
     void EndDoublingOffer();
     Routine DoubleRewards();
+    void PutBoxAway();
 
     Node& popupTitle = Find("popupTitle");
     Node& sky = Find("sky");
