@@ -178,9 +178,9 @@ void SmoothSpriteChangeAnim(Image& mainImage, Image& helperImage, const Sprite& 
 
 void SmoothSpriteWithColorChangeAnim(Image& mainImage, Image& helperImage, const Sprite& spriteToChange,
                                      Color colorToChange, double duration) {
-    // Compared with where a running fade is heading: going by the main image would let that fade win over this one.
-    if ((helperImage.IsActive() && helperImage.GetSprite() ? helperImage : mainImage).GetSprite() == spriteToChange)
-        return;
+    // Only what is shown counts, even while a fade runs: a caller who wants the last request to win ends that fade
+    // first.
+    if (mainImage.GetSprite() == spriteToChange) return;
     mainImage.CompleteTweens();
     helperImage.CompleteTweens();
     CrossFade(helperImage, spriteToChange, colorToChange.WithAlpha(0), duration,

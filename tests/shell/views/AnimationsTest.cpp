@@ -1,3 +1,5 @@
+#include <optional>
+
 #include <gmock/gmock.h>
 
 #include "engine/Engine.h"
@@ -62,18 +64,41 @@ TEST_F(Recipes, AViewShownAgainWhileItFadesOutStaysOpen) {
     EXPECT_EQ(container.Alpha(), 1);
 }
 
-TEST_F(Recipes, ACrossFadeEndsOnTheLastSpriteAskedFor) {
+TEST_F(Recipes, AColourCrossFadeGoesByWhatTheMainImageShows) {
     const Sprite coin = Sprite::Art("common/coin");
-    Image main, helper;
-    main.SetSprite(coin);
-    helper.SetActive(false);
-    SmoothSpriteWithColorChangeAnim(main, helper, Sprite::Art("common/star"), kBlack, 0.25);
-    engine.Wait(0.1);
-    SmoothSpriteWithColorChangeAnim(main, helper, coin, kWhite, 0.25);
-    engine.Wait(0.25);
-    EXPECT_EQ(main.GetSprite(), coin);
-    EXPECT_EQ(main.GetColor(), kWhite);
-    EXPECT_FALSE(helper.IsActive());
+    const Sprite star = Sprite::Art("common/star");
+    constexpr Color kRed{1, 0, 0, 1};
+    const struct {
+        const char* story;
+        std::optional<Sprite> running;  ///< a fade to it under way when asked
+        bool endsRunningFirst;
+        Sprite asked;
+        Sprite ends;
+        Color endColour;
+    } cases[] = {
+        {"the shown sprite again", {}, false, coin, coin, kRed},
+        {"another sprite", {}, false, star, star, kWhite},
+        {"the shown sprite during a fade", star, false, coin, star, kBlack},
+        {"the fading sprite again", star, false, star, star, kWhite},
+        {"the shown sprite after ending the fade", star, true, coin, coin, kWhite},
+    };
+    for (const auto& [story, running, endsRunningFirst, asked, ends, endColour] : cases) {
+        SCOPED_TRACE(story);
+        Image main, helper;
+        main.SetSprite(coin);
+        main.SetColor(kRed);
+        helper.SetActive(false);
+        if (running) {
+            SmoothSpriteWithColorChangeAnim(main, helper, *running, kBlack, 0.25);
+            engine.Wait(0.1);
+        }
+        if (endsRunningFirst) helper.CompleteTweens();
+        SmoothSpriteWithColorChangeAnim(main, helper, asked, kWhite, 0.25);
+        engine.Wait(0.3);
+        EXPECT_EQ(main.GetSprite(), ends);
+        EXPECT_EQ(main.GetColor(), endColour);
+        EXPECT_FALSE(helper.IsActive());
+    }
 }
 
 }  // namespace
