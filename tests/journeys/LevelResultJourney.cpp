@@ -86,5 +86,24 @@ TEST_F(LevelResult, AnOpinionIsGivenOnceAndContinueIsTakenOnce) {
     EXPECT_THAT(Sent("analytics"), Contains("level_passed").Times(1));
 }
 
+TEST_F(LevelResult, APerfectResultBurstsEachStarWithoutFadingItsLines) {
+    PlayToResult(7, kRoundsPerLevel);
+    const Node& line = *Views().resultType1View->FindAll("starLine").back();
+    const Node& mask = *Views().resultType1View->FindAll("starLineMask").back();
+    double widest = 0, largest = 0;
+    while (player->Controls().empty()) {
+        player->Wait(kFixedStep);
+        if (mask.Size().x > 600 && mask.Size().x < 1100) {
+            EXPECT_EQ(line.Alpha(), 1);
+            EXPECT_EQ(mask.Alpha(), 1);
+        }
+        widest = std::max(widest, mask.Size().x);
+        largest = std::max(largest, line.Scale().x);
+    }
+    EXPECT_EQ(widest, 1100);
+    EXPECT_EQ(largest, 2);
+    EXPECT_EQ(line.Alpha(), 0) << "the ring has passed beyond the lines";
+}
+
 }  // namespace
 }  // namespace lumarix

@@ -114,23 +114,21 @@ void LightStars(const ResultPanel& panel, int count) {
 }
 
 Routine ShowStarLineEffect(const ResultPanel& panel) {
-    constexpr double kSeconds = 0.6;
-    const auto flash = [](Node& node) {
-        node.SetAlpha(1);
-        node.TweenAlpha(0, kSeconds).Eased(Ease::InSine);
-    };
     for (Node* line : panel.starLines) {
-        flash(*line);
+        line->SetAlpha(1);
         line->SetScale(1);
         line->TweenScale(2, 0.25).Eased(Ease::Linear);
     }
     Tween last;
     for (Node* mask : panel.starLineMasks) {
-        flash(*mask);
+        mask->SetAlpha(1);
         mask->SetSize({600, 600});
-        last = mask->TweenSize({1100, 1100}, kSeconds).Eased(Ease::InSine);
+        last = mask->TweenSize({1100, 1100}, 0.6).Eased(Ease::InSine);
     }
     co_await last;
+    // The grown ring has passed beyond the lines it let through, so nothing of the burst is left to see.
+    for (const std::vector<Node*>* nodes : {&panel.starLines, &panel.starLineMasks})
+        for (Node* node : *nodes) node->SetAlpha(0);
 }
 
 Routine ShowAndHideText(Label& text, int value) {
