@@ -1,3 +1,4 @@
+#include "app/Adapters.h"
 #include "core/flow/GameConfig.h"
 #include "core/model/StoredDate.h"
 #include "events/calendar/CalendarEventsController.h"
@@ -83,6 +84,27 @@ TEST_F(CalendarJourney, AnEventStartsAtFortyOneCardsAndFillsTheEnergyOnlyOnce) {
     Start();
     EXPECT_EQ(Record().Energy, 6);
     EXPECT_THAT(Sent("analytics"), Not(Contains("event_unlock")));
+}
+
+TEST_F(CalendarJourney, BetweenEventsTheNotificationsAreOfferedWhetherOrNotTheNextIsNear) {
+    constexpr char kSettings[] = "MainView.OnNotificationSettingsButtonClick";
+    for (const auto& [day, isNear] : {std::pair{sys_days(2027y / 1 / 25), true}, {sys_days(2027y / 1 / 10), false}}) {
+        for (const PermissionStatus permission : {PermissionStatus::Denied, PermissionStatus::Allowed}) {
+            const bool isAllowed = permission == PermissionStatus::Allowed;
+            SCOPED_TRACE(fmt::format("{0}, notifications allowed: {1}", isNear ? "near" : "far", isAllowed));
+            Quit();
+            options.virtualStart = day + 12h;
+            StartOnMap(RecordAfter(45));
+            player->game.adapters->notifications.permission = permission;
+            player->TapWhenReady("MainView.OnTab3Clicked");
+            player->Wait(1);
+            EXPECT_EQ(player->Reads("Days to go"), isNear);
+            EXPECT_EQ(player->CanTap(kSettings), !isAllowed);
+            if (isAllowed) continue;
+            player->Tap(kSettings);
+            EXPECT_THAT(Sent("url"), Contains("system:notification-settings"));
+        }
+    }
 }
 
 TEST_F(CalendarJourney, AnEventRunsFromItsFirstStartToATrophyOnTheShelfOfTheNext) {

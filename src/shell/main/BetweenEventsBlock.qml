@@ -5,20 +5,10 @@ Node {
 
     Heading { at: "0,-90"; key: "Tab3Title_MainView" }
 
-    Node {
-        objectName: "noNextCalendarEventBlock"; anchor: Node.TopEdge; at: "0,-290"; size: "0x1160"
+    Card {
+        objectName: "noNextCalendarEventBlock"; anchor: Node.Top; at: "0,-270"; size: "1320x1240"
 
-        Mascot { anchor: Node.Top; size: "540x630"; loops: "think" }
-        Card {
-            anchor: Node.Bottom; at: "0,40"; size: "1240x500"
-
-            Title {
-                anchor: Node.Top; at: "0,-50"; size: "1080x120"; key: "DescriptionTitleNotActiveBlock_CalendarEventsTab"
-            }
-            Body {
-                anchor: Node.Top; at: "0,-180"; size: "1080x250"; key: "DescriptionNotActiveBlock_CalendarEventsTab"
-            }
-        }
+        Mascot { anchor: Node.Top; at: "0,-50"; size: "560x650"; loops: "think" }
     }
 
     Card {
@@ -33,6 +23,14 @@ Node {
             }
         }
         Title { objectName: "titleTextNotActiveBlock"; anchor: Node.Top; at: "0,-612"; size: "1200x110"; wraps: false }
+        Image { objectName: "medalImageNotActiveBlock"; anchor: Node.BottomRight; at: "-360,100"; size: "230x276" }
+        Image { objectName: "cupImageNotActiveBlock"; anchor: Node.BottomRight; at: "-50,100"; size: "320x384" }
+    }
+
+    // Whether or not an event is near, the lower left of the card says what is coming and offers the notifications.
+    Node {
+        anchor: Node.Top; at: "0,-270"; size: "1320x1240"
+
         Node {
             at: "40,-400"
 
@@ -54,8 +52,6 @@ Node {
             icon: "common/bell"; fontSize: 56
             key: "NotificationsButtonNotActiveBlock_CalendarEventsTab"; handler: "OnNotificationSettingsButtonClick"
         }
-        Image { objectName: "medalImageNotActiveBlock"; anchor: Node.BottomRight; at: "-360,100"; size: "230x276" }
-        Image { objectName: "cupImageNotActiveBlock"; anchor: Node.BottomRight; at: "-50,100"; size: "320x384" }
     }
 
     Repeater {
