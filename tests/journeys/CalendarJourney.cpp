@@ -4,7 +4,9 @@
 #include "events/calendar/CalendarEventsController.h"
 #include "events/calendar/CalendarEventsData.h"
 #include "events/calendar/CalendarRules.h"
+#include "events/calendar/map/CalendarEventMapController.h"
 #include "journeys/Journey.h"
+#include "shell/main/MainView.h"
 
 namespace lumarix {
 namespace {
@@ -105,6 +107,20 @@ TEST_F(CalendarJourney, BetweenEventsTheNotificationsAreOfferedWhetherOrNotTheNe
             EXPECT_THAT(Sent("url"), Contains("system:notification-settings"));
         }
     }
+}
+
+TEST_F(CalendarJourney, TheMapScrollsToThePlaceAskedForAndSaysWhere) {
+    Give(RecordAfter(41));
+    Start();
+    ASSERT_TRUE(player->CanTap(kPlay));
+    const Owner listener;
+    std::vector<std::string> lines;
+    Log::Written.Subscribe(listener, [&](LogType, const std::string& line) { lines.push_back(line); });
+    CalendarEventMapController& map = *Views().mainView->calendarEventMapController;
+    map.SnapToPos(800);
+    player->Wait(0.5);
+    EXPECT_THAT(lines, Contains("SnapToPos: 800"));
+    EXPECT_NEAR(map.Find<ScrollView>("scrollRect").Offset(), 800, 0.5);
 }
 
 TEST_F(CalendarJourney, AnEventRunsFromItsFirstStartToATrophyOnTheShelfOfTheNext) {

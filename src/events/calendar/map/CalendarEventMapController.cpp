@@ -116,14 +116,17 @@ void CalendarEventMapController::SnapToLevelIndex(int targetLevelIndex) {
         return Log::Error("The event map has no row {0}", targetLevelIndex);
 
     CalendarEventMapLevelBlock& row = *calendarEventMapLevelBlocks[targetLevelIndex];
-    SnapToPos(-row.rect.Position().y - kSnappedRowDepth).Then([&row] { row.icon.UnlockLevel(); });
+    ScrollContentTo(-row.rect.Position().y - kSnappedRowDepth).Then([&row] { row.icon.UnlockLevel(); });
 }
 
-Tween CalendarEventMapController::SnapToPos(double targetYPos) {
+void CalendarEventMapController::SnapToPos(int targetYPos) {
+    Log::Info("SnapToPos: {0}", targetYPos);
+    ScrollContentTo(targetYPos);
+}
+
+Tween CalendarEventMapController::ScrollContentTo(double y) {
     scrollRect.StopTweens();
-    const auto scroll = [this, from = scrollRect.Offset(), targetYPos](double t) {
-        scrollRect.ScrollTo(Lerp(from, targetYPos, t));
-    };
+    const auto scroll = [this, from = scrollRect.Offset(), y](double t) { scrollRect.ScrollTo(Lerp(from, y, t)); };
     return scrollRect.Animate(kSnapSeconds, scroll).Eased(Ease::OutCubic);
 }
 

@@ -28,6 +28,8 @@ public:
     void OnPlayButtonClicked();
     void ShowMessageBubble(int type, int targetLevelIndex);
     void SnapToLevelIndex(int targetLevelIndex);
+    /// Scrolls the map so that its content sits that far up.
+    void SnapToPos(int targetYPos);
 
     const CalendarEventMapLevelResources calendarEventMapLevelResources;
 
@@ -37,7 +39,7 @@ private:
     void SetCurrentLevelImage();
     void HideMessageBubble();
     void UpdateCalendarEventMap();
-    Tween SnapToPos(double targetYPos);
+    Tween ScrollContentTo(double y);
 
     ScrollView& scrollRect = Find("scrollRect");
     Node& currentLevelImage = Find("currentLevelImage");
