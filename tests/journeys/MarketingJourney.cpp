@@ -79,6 +79,23 @@ TEST_F(MarketingJourney, TheCampaignReachesTheRecordAndTheUserProperties) {
     }
 }
 
+TEST_F(MarketingJourney, AttributionReconnectsAtEachReturnOnceLoaded) {
+    Sent("attribution");
+    for (const bool isPaused : {true, false, true, false}) {
+        player->game.SetPaused(isPaused);
+        player->Wait(1);
+    }
+    EXPECT_THAT(Sent("attribution"), ElementsAre("connect", "connect"));
+
+    Launch();
+    player->Wait(0.1);
+    ASSERT_FALSE(GameManager::Instance->isAllLoaded);
+    player->game.SetPaused(true);
+    player->game.SetPaused(false);
+    WaitUntilLoaded();
+    EXPECT_THAT(Sent("attribution"), ElementsAre("connect")) << "the start-up's own";
+}
+
 TEST_F(MarketingJourney, EventsAndCrashReportsWaitForTheNetwork) {
     player->Wait(3);
     localcloud::LocalCloud& cloud = Outside().network.cloud;

@@ -14,6 +14,7 @@
 #include "events/categories/EventsData.h"
 #include "platform/Device.h"
 #include "services/cloud/FirebaseRemoteConfigPlugin.h"
+#include "services/marketing/TenjinPlugin.h"
 #include "services/messaging/FirebaseMessagingPlugin.h"
 #include "shell/main/MainView.h"
 #include "shell/notifications/NotificationPopupView.h"
@@ -93,7 +94,9 @@ void GameConfig::OnApplicationPause(bool isPaused) {
         Log::Info("LastActiveDate: {0}", StoredDate::ToLocalText(lastActiveDate));
     } else {
         timerFromStart.Start();
-        if (IsGameLoaded()) CatchUpWithNotifications();
+        if (!IsGameLoaded()) return;
+        CatchUpWithNotifications();
+        TenjinPlugin::Instance->Init();  // the attribution service counts a session at each return
     }
 }
 
