@@ -72,6 +72,7 @@ Routine BulkPreload::Judged(Routine run) {
         Log::Error("Problems in tasks 😆");
     else
         Log::Warning("Success 😊");
+    GameConfig::SetOrvellLogFilter();
     menu.closeLogButton.interactable = true;
 }
 

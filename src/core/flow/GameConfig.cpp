@@ -71,6 +71,7 @@ GameConfig::GameConfig()
       CalendarEventsRewardsData(
           std::make_unique<lumarix::CalendarEventsRewardsData>(lumarix::CalendarEventsRewardsData::Load())),
       CurrentCalendarEventData(std::make_unique<lumarix::CurrentCalendarEventData>()) {
+    SetOrvellLogFilter();
     timerFromStart.Start();
     Every(kReleaseAssetsPeriod, ReleaseUnusedAssets);
     Every(kDailyHintsPeriod, GrantDailyHints);

@@ -32,6 +32,12 @@ public:
     void AddSessionRevenue(double revenue);
     std::string GetAndroidAdvertiserId();
     void OpenNotificationSettings();
+    /// Gives the sound back to the game after an advertisement. Nothing to do here: the game's mixer never lets go
+    /// of the sound device.
+    static void SetAudioSession() {}
+    /// Lets every kind of message through to the log, and switches it on. The game's log has neither a filter nor
+    /// a switch: every message passes already.
+    static void SetOrvellLogFilter() {}
     /// While true, every offer of an advertisement is hidden.
     bool IsNoAnyAdsForUsersWhoMadeAnyPurchase() const;
     /// What support needs to know about this player and device, enciphered; empty when it cannot be told.

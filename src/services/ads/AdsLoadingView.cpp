@@ -9,7 +9,7 @@
 
 namespace lumarix {
 
-AdsLoadingView::AdsLoadingView() : BlurPopup("AdsLoadingView", Entrance::Scale) {}
+AdsLoadingView::AdsLoadingView() : BlurPopup("AdsLoadingView", Entrance::Scale) { HANDLE(OnSkipButtonClick); }
 
 void AdsLoadingView::Construct() {
     readiness.Kill();
@@ -20,7 +20,9 @@ void AdsLoadingView::ShowView(bool isInterstitial, RewardType rewardType, Action
     Reward = std::move(reward);
     Failed = std::move(failed);
     currentRewardType = rewardType;
+    skipButton.SetActive(false);
     descriptionText.SetText(Translate(LocalizationKeys::Title_LoadingView));
+    skipButtonText.SetText(Translate(LocalizationKeys::SkipText_Common));
     spinner.Loop("Loop");
     Open({}, [this, isInterstitial] { readiness.Start(ShowAds(isInterstitial)); });
     if (!isInterstitial) FirebaseAnalyticsPlugin::Instance->LogEventRewardedAdClick(NameOf(rewardType));

@@ -19,8 +19,12 @@ public:
 
 private:
     Routine ShowAds(bool isInterstitial);
+    /// Nothing: an advertisement cannot be skipped from here, and the button is never shown.
+    void OnSkipButtonClick() {}
 
     Label& descriptionText = Find("descriptionText");
+    Button& skipButton = Find("skipButton");
+    Label& skipButtonText = Find("skipButtonText");
     Rig& spinner = Find("spinner");
     Action Reward;
     Action Failed;

@@ -19,6 +19,7 @@ namespace {
 
 constexpr int kRetryStepSeconds = 10;
 constexpr int kLongestRetrySeconds = 60;
+constexpr double kSecondsBeforeTheSoundIsBack = 1;  // an advertisement's player lets go of the sound after it hides
 
 void LogImpression(const AdInfo& info) {
     const Parameters parameters = {{"ad_platform", "ApplovinMax"},
@@ -96,8 +97,9 @@ void ApplovinMAXPlugin::ListenToInterstitial() {
     });
     unit.Displayed.Subscribe(*this, [id] { Log::Info("OnInterstitialDisplayedEvent_AdsPopup with {0}", id); });
     unit.Clicked.Subscribe(*this, [id] { Log::Info("OnInterstitialClickedEvent_AdsPopup with {0}", id); });
-    unit.Hidden.Subscribe(*this, [load] {
+    unit.Hidden.Subscribe(*this, [this, load] {
         load();
+        After(kSecondsBeforeTheSoundIsBack, GameConfig::SetAudioSession);
         Invoke(AdManager::Instance->OnRewardAction);
     });
     unit.DisplayFailed.Subscribe(*this, [id, load](const std::string& error) {
@@ -123,7 +125,10 @@ void ApplovinMAXPlugin::ListenToRewarded() {
     });
     unit.Displayed.Subscribe(*this, [id] { Log::Info("OnRewardedAdDisplayedEvent_AdsPopup with {0}", id); });
     unit.Clicked.Subscribe(*this, [id] { Log::Info("OnRewardedAdClickedEvent_AdsPopup with {0}", id); });
-    unit.Hidden.Subscribe(*this, load);
+    unit.Hidden.Subscribe(*this, [this, load] {
+        load();
+        After(kSecondsBeforeTheSoundIsBack, GameConfig::SetAudioSession);
+    });
     unit.DisplayFailed.Subscribe(*this, [id, load](const std::string& error) {
         load();
         Log::Warning("OnRewardedAdFailedToDisplayEvent_AdsPopup Ad failed to display! AdUnitId: {0}, Error: {1}", id,
