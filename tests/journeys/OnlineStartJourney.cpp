@@ -136,6 +136,19 @@ TEST_F(OnlineStart, ACheckDuringACheckAsksNothingAndOnlyTheNoInternetMessageGive
     }
 }
 
+TEST_F(OnlineStart, StoppingTheChecksSaysInWordsWhatItStopped) {
+    Start();
+    Break("/generate_204", {.delay = 60});
+    const Owner listener;
+    std::vector<std::string> lines;
+    Log::Written.Subscribe(listener, [&](LogType, const std::string& line) { lines.push_back(line); });
+    InternetConnectionManager::Instance->StartChecking();
+    player->Wait(1);
+    InternetConnectionManager::Instance->StopChecking();
+    EXPECT_THAT(lines, testing::Contains("Stopped routines: periodic 1, check 1, sign-in chain 0"));
+    EXPECT_THAT(lines, testing::Not(testing::Contains(testing::MatchesRegex("[0-9]+"))));
+}
+
 TEST_F(OnlineStart, AFailedFirstSignInLeavesAPlayableGameAndIsTriedAtTheNextCheck) {
     Launch();
     Break(":signUp", {.status = kHttpServerError});

@@ -76,7 +76,10 @@ void InternetConnectionManager::StartChecking() {
 
 void InternetConnectionManager::StopChecking() {
     Log::Info("StopAutoChecking InternetConnection");
-    for (RoutineHandle* handle : {&periodicHandle, &checkHandle, &chainHandle}) Log::Info("{0}", handle->Kill());
+    const int periodic = periodicHandle.Kill();
+    const int checks = checkHandle.Kill();
+    const int chains = chainHandle.Kill();
+    Log::Info("Stopped routines: periodic {0}, check {1}, sign-in chain {2}", periodic, checks, chains);
 }
 
 Routine InternetConnectionManager::CheckInternetConnectionCoroutine(bool isAutoShowNoInternetPopup, Action onError,

@@ -22,7 +22,7 @@ private:
     Routine CheckInternetConnectionCoroutine(bool isAutoShowNoInternetPopup, Action onError, Action onSuccess);
     Routine KeepChecking();
 
-    RoutineHandle checkHandle;
+    RoutineHandle checkHandle{Segment::Fixed};  ///< In step with the start-up sequence, which waits for it.
     RoutineHandle periodicHandle;
     RoutineHandle chainHandle;
 };
