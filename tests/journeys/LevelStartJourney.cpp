@@ -1,8 +1,11 @@
 // The road from a tap to a level on the screen, and from its result to the next.
+#include "app/Adapters.h"
 #include "core/flow/GameManager.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
 #include "journeys/Journey.h"
+#include "play/logic/Type1LevelLogicView.h"
+#include "play/screen/GameView.h"
 #include "services/content/LevelCache.h"
 
 namespace lumarix {
@@ -104,6 +107,26 @@ TEST_F(LevelStart, TheCardThatUnlocksTheEventsBringsTheirNoticeInPlaceOfALevel) 
     WaitFor("EventUnlockView");
     player->Wait(3);
     EXPECT_FALSE(player->Sees("GameView"));
+}
+
+TEST_F(LevelStart, AStartDuringADownloadSetsItsFlagsAndTellsOfTheLastLevelButStartsNothing) {
+    StartOnMap(RecordAfter(11));
+    player->game.adapters->network.interfere = [](const HttpRequest&) { return Network::Fault{.delay = 4}; };
+    TapLevel(9);
+    GameManager& game = *GameManager::Instance;
+    ASSERT_TRUE(game.handleStartLevelCoroutine.IsRunning());
+    game.isLevelUnique = true;
+    game.StartLevel(12, true);
+    EXPECT_FALSE(game.isLevelUnique);
+    EXPECT_TRUE(game.isLevelInTestMode);
+
+    Sent("analytics");
+    game.StartLevel(std::ssize(game.CurrentTaskInfos), false);
+    EXPECT_FALSE(game.isLevelInTestMode);
+    EXPECT_THAT(Sent("analytics"), Contains("all_level_achievement"));
+    WaitFor("MessageView");
+    WaitFor("GameView");
+    EXPECT_EQ(Views().gameView->type1LevelLogic->currentTaskInfo.Index, 9) << "the second start was dropped";
 }
 
 TEST_F(LevelStart, AfterTheLastLevelComesAMessage) {

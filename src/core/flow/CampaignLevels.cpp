@@ -59,8 +59,6 @@ void OnLevelButtonClick(int id, bool isBlocked) {
 
 void StartLevel(int levelIndex, bool withoutProgress) {
     Log::Info("Level start with index {0}", levelIndex);
-    if (LevelLoader::IsLoading()) return;  // the flags below belong to the level that is loading
-
     GameManager& game = *GameManager::Instance;
     game.isLevelUnique = false;
     game.isLevelInTestMode = withoutProgress;
@@ -71,6 +69,7 @@ void StartLevel(int levelIndex, bool withoutProgress) {
         return;
     }
 
+    // A start while another runs is dropped by the loader's handle.
     const TaskInfo& taskInfo = game.CurrentTaskInfos[levelIndex];
     LevelLoader::Load({.taskInfo = taskInfo,
                        .announcement = "LEVEL STARTING",
