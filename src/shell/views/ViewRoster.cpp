@@ -158,10 +158,12 @@ Routine ViewsManager::CreateViewsRoutine() {
     }
 }
 
-// One view's failure must not leave those after it unbuilt or in the old language.
+// One view's failure must not leave those after it unbuilt or in the old language. The reward overlay is left out:
+// it has no words, and nothing of it is set up but by its own show.
 void ViewsManager::ForEachView(void (View::*operation)()) const {
     for (const Slot& slot : Slots())
-        if (View* const view = slot.get(*this)) InvokeSafely([=] { (view->*operation)(); });
+        if (View* const view = slot.get(*this); view && view != calendarEventRewardView)
+            InvokeSafely([=] { (view->*operation)(); });
 }
 
 }  // namespace lumarix
