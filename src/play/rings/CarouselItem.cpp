@@ -76,7 +76,7 @@ CarouselItem::CarouselItem(Node& ring, double diameter) : Component("CarouselIte
 void CarouselItem::Init(const std::string& keyValue, TaskType taskType, const CellContext& level, bool isInner) {
     KeyValue = keyValue;
     context = level;
-    face.description.SetText(Trim(keyValue));
+    face.description.SetText(taskType == TaskType::Sound ? keyValue : Trim(keyValue));
     face.mask.SetSprite(context.skin.mask);
     face.border.SetSprite(context.skin.border);
 

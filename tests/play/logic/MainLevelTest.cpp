@@ -158,6 +158,20 @@ TEST_F(MainLevel, ASkipWithoutProgressClosesTheScreenAndRecordsNothing) {
     EXPECT_FALSE(Card().IsSkiped);
 }
 
+TEST_F(MainLevel, OnlyASoundLevelShowsTheBlanksAroundItsTexts) {
+    OpenTextLevel();
+    for (const auto& [type, isAsWritten] : {std::pair{"Text", false}, {"Image", false}, {"Sound", true}}) {
+        Task task = NumberedPairs(type, kRoundsPerLevel);
+        for (QuestionItem& item : task.QuestionItemArray) item.Answer = " " + item.Answer + " ";
+        Replace(task);
+        player->Wait(1);
+        for (const auto& cell : Outer().CarouselItems) {
+            const std::string shown = cell->Find<Label>("description").Text();
+            EXPECT_EQ(shown, isAsWritten ? cell->KeyValue : cell->KeyValue.substr(1, 2)) << type;
+        }
+    }
+}
+
 TEST_F(MainLevel, WhatWasToOpenOverALevelDiesWithIt) {
     OpenTextLevel();
     Logic().currentTaskInfo.Index = 0;
