@@ -18,7 +18,8 @@ public:
     /// These tell whether the change is safely stored. A failure is logged.
     virtual bool Set(const std::string& name, const std::string& value) = 0;
     virtual bool Delete(const std::string& name) = 0;
-    /// The same without holding up the frame.
+    /// The same without holding up the frame. A change that cannot be stored is taken back, unless a later one has
+    /// replaced it, and the caller logs the failure.
     virtual Future<bool> SetInBackground(const std::string& name, const std::string& value) = 0;
 };
 

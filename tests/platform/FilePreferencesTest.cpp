@@ -89,5 +89,26 @@ TEST_F(StoredPreferences, AFailedWriteSaysSo) {
     EXPECT_FALSE(later.Result());
 }
 
+TEST_F(StoredPreferences, AChangeThatCannotBeStoredInTheBackgroundIsTakenBack) {
+    const struct {
+        const char* story;
+        std::optional<std::string> before;
+        std::optional<std::string> meanwhile;
+        std::optional<std::string> after;
+    } cases[] = {
+        {"an entry that was there", "old", {}, "old"},
+        {"a new entry", {}, {}, std::nullopt},
+        {"an entry changed again since", "old", "newer", "newer"},
+    };
+    for (const auto& [story, before, meanwhile, after] : cases) {
+        FilePreferences preferences(file / "no such folder" / "preferences.json");
+        if (before) preferences.Set("name", *before);
+        preferences.SetInBackground("name", "new");
+        if (meanwhile) preferences.Set("name", *meanwhile);
+        engine.Wait(0.1);
+        EXPECT_EQ(preferences.Get("name"), after) << story;
+    }
+}
+
 }  // namespace
 }  // namespace lumarix

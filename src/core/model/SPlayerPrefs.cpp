@@ -37,7 +37,9 @@ RoutineOf<bool> SetStringInternal(std::string key, std::string value) {
         const Future<std::string> enciphering = EncryptAsync(std::move(value));
         const std::string enciphered = co_await enciphering;
         const Future<bool> storing = Preferences::Instance->SetInBackground(Md5(key), enciphered);
-        co_return co_await storing;
+        const bool isStored = co_await storing;
+        if (!isStored) Log::Error("SetStringInternal: the preferences could not be written");
+        co_return isStored;
     } catch (const std::exception& error) {
         Log::Error("SetStringInternal: {0}", error.what());
         co_return false;

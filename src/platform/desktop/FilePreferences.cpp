@@ -55,8 +55,9 @@ bool FilePreferences::Delete(const std::string& name) {
 }
 
 Future<bool> FilePreferences::SetInBackground(const std::string& name, const std::string& value) {
+    std::optional<std::string> previous = Get(name);
     entries[name] = value;
-    return Launch(StoreInBackgroundRoutine());
+    return Launch(StoreInBackgroundRoutine(name, value, std::move(previous)));
 }
 
 bool FilePreferences::Store() const {
@@ -64,9 +65,23 @@ bool FilePreferences::Store() const {
     return Checked(Write(path, entries));
 }
 
-RoutineOf<bool> FilePreferences::StoreInBackgroundRoutine() {
+RoutineOf<bool> FilePreferences::StoreInBackgroundRoutine(std::string name, std::string value,
+                                                          std::optional<std::string> previous) {
     const Future<bool> written = Worker::Run([path = path, entries = entries] { return Write(path, entries); });
-    co_return Checked(co_await written);
+    const bool isStored = co_await written;
+    if (!isStored) TakeBack(name, value, previous);
+    co_return isStored;
+}
+
+// Otherwise the next write of any entry would carry to the disk a change that its own write could not store.
+void FilePreferences::TakeBack(const std::string& name, const std::string& value,
+                               const std::optional<std::string>& previous) {
+    const auto entry = entries.find(name);
+    if (entry == entries.end() || entry->second != value) return;  // a later change stands
+    if (previous)
+        entry->second = *previous;
+    else
+        entries.erase(entry);
 }
 
 bool FilePreferences::Checked(bool isStored) const {

@@ -24,7 +24,8 @@ private:
     void Load();
     void KeepAside() const;
     bool Store() const;
-    RoutineOf<bool> StoreInBackgroundRoutine();
+    RoutineOf<bool> StoreInBackgroundRoutine(std::string name, std::string value, std::optional<std::string> previous);
+    void TakeBack(const std::string& name, const std::string& value, const std::optional<std::string>& previous);
     bool Checked(bool isStored) const;
 
     const std::filesystem::path path;

@@ -90,6 +90,23 @@ TEST_F(Saves, AWriteOnItsWayUndoesNeitherANewerSaveNorADeletion) {
     EXPECT_FALSE(SPlayerPrefs::HasKey(SaveSystem::savesKey));
 }
 
+TEST_F(Saves, AFailedDeferredWriteIsLoggedAndLeavesTheEntryAsItWas) {
+    StartOnMap(RecordAfter(4));
+    const std::string stored = Preferences::Instance->Get(EntryName()).value();
+    const std::filesystem::path file = options.dataFolder / "preferences.json";
+    std::filesystem::remove(file);
+    std::filesystem::create_directory(file);  // which no file can replace
+    SavesController::AddCoins(1);
+    player->Wait(1);
+    EXPECT_THAT(player->Errors(), Contains("SetStringInternal: the preferences could not be written"));
+    EXPECT_EQ(Preferences::Instance->Get(EntryName()), stored);
+
+    std::filesystem::remove(file);
+    SavesController::AddCoins(1);
+    player->Wait(1);
+    EXPECT_EQ(StoredCoins(), Record().Coins);
+}
+
 TEST_F(Saves, APendingChangeSurvivesARestartAndAQuit) {
     StartOnMap(RecordAfter(4));
     SavesController::AddHints(10);
