@@ -25,11 +25,14 @@ std::string LocalizationTableModel::Translate(LocalizationKeys key, Localization
     const auto textIn = [translation](LocalizationType wanted) {
         return translation ? translation->Values.Find(std::string(NameOf(wanted))) : nullptr;
     };
+    const auto failure = [translation](LocalizationType wanted) {
+        return translation ? fmt::format("has no text in {0}", NameOf(wanted)) : std::string("is not in the table");
+    };
 
     if (const std::string* text = textIn(language)) return *text;
-    Log::Warning("{0} has no text in {1}", NameOf(key), NameOf(language));
+    Log::Warning("{0} {1}", NameOf(key), failure(language));
     if (const std::string* text = textIn(LocalizationType::EN)) return *text;
-    Log::Error("{0} has no text in EN", NameOf(key));
+    Log::Error("{0} {1}", NameOf(key), failure(LocalizationType::EN));
     return {};
 }
 
