@@ -3,6 +3,7 @@
 #include "core/flow/GameManager.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
+#include "engine/Strings.h"
 #include "services/cloud/FirebasePlugin.h"
 #include "services/content/LevelDownloader.h"
 #include "services/content/TaskMedia.h"
@@ -86,13 +87,14 @@ RoutineOf<bool> FastDownloader::DownloadTaskWithContentFast(std::string taskId, 
 }
 
 RoutineOf<bool> FastDownloader::DownloadTaskContentFast(std::string taskId, Task taskObj) {
-    const std::vector<MediaFile> files = MediaOf(taskObj);
-    for (const MediaFile& media : files) {
-        const bool hasArrived = co_await DownloadMedia(taskId, media);
-        if (!hasArrived) co_return false;
+    bool isSuccess = true;
+    for (const MediaFile& media : MediaOf(taskObj)) {
+        isSuccess = co_await DownloadMedia(taskId, media);
+        if (!isSuccess && !media.isNamedLast) co_return false;  // the download's own error says why
     }
-    Log::Info("Content for Task{0} downloadedFast True", taskId);
-    co_return true;
+    co_await NextFrame();
+    Log::Info("Content for Task{0} downloadedFast {1}", taskId, TrueOrFalse(isSuccess));
+    co_return isSuccess;
 }
 
 RoutineOf<bool> FastDownloader::DownloadMedia(const std::string& taskId, const MediaFile& media) {

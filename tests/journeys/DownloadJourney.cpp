@@ -1,3 +1,4 @@
+#include "devtools/FastDownloader.h"
 #include "engine/Json.h"
 #include "journeys/CloudJourney.h"
 #include "services/accounts/FirebaseAuthenticationPlugin.h"
@@ -84,6 +85,45 @@ TEST_F(Downloads, ABadLevelFailsItsListLeavesNothingAndStopsNoOther) {
         EXPECT_THAT(FilesIn("Extra"), testing::ElementsAre("good/Task_good_EN.data")) << id;
     }
     EXPECT_TRUE(fs::exists(options.CloudFolder() / "cloud.sqlite"));
+}
+
+TEST_F(Downloads, AMediaLineEndsALevelWhoseLastFileWasTriedAndNoOther) {
+    // The level's question names nothing, its one title a picture, its one answer a sound.
+    PublishLevel("1", "Image", "_image_owl");
+    Start();
+    const Owner listener;
+    std::vector<std::string> lines;
+    Log::Written.Subscribe(listener, [&](LogType, const std::string& line) {
+        if (line.starts_with("Content for Task")) lines.push_back(line);
+    });
+    FastDownloader fast;
+    RoutineHandle run;
+    const std::function<void()> paths[] = {
+        [&] { Download({"1"}); },
+        [&] {
+            run.Start(fast.DownloadBatch({TaskInfo::For(1, LocalizationType::EN)}, "EN"));
+            player->WaitUntil([&] { return !run.IsRunning(); });
+        },
+    };
+    const struct {
+        const char* lost;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"", {"Content for Task1 downloaded True", "Content for Task1 downloadedFast True"}},
+        {"hoot.mp3", {"Content for Task1 downloaded False", "Content for Task1 downloadedFast False"}},
+        {"owl.jpg", {}},
+    };
+    for (const auto& [lost, expected] : cases) {
+        SCOPED_TRACE(lost);
+        Mend();
+        if (*lost) Break(lost, {.status = 404});
+        for (const auto& path : paths) {
+            LevelCache::DeleteDirectory(LevelCache::GetPathToExtraFolderInPersistentDataPath());
+            path();
+        }
+        EXPECT_EQ(lines, expected);
+        lines.clear();
+    }
 }
 
 TEST_F(Downloads, ANearlyFullDiskGetsNoNewLevel) {

@@ -105,15 +105,17 @@ RoutineOf<bool> LevelDownloader::DownloadTaskWithContent(std::string taskId, std
 }
 
 RoutineOf<bool> LevelDownloader::DownloadTaskContent(std::string taskId, Task taskObj) {
-    for (const auto& [name, isImage] : MediaOf(taskObj)) {
+    bool isSuccess = true;
+    for (const auto& [name, isImage, isNamedLast] : MediaOf(taskObj)) {
         const StorageReference reference =
             isImage ? GetCloudStorageImageRef(taskId, name) : GetCloudStorageSoundRef(taskId, name);
         const Path file = isImage ? GetPathToImageInPersistentDataPath(taskId, name)
                                   : GetPathToSoundInPersistentDataPath(taskId, name);
-        if (!co_await DownloadIfMissing(taskId, reference, file)) co_return false;
+        isSuccess = co_await DownloadIfMissing(taskId, reference, file);
+        if (!isSuccess && !isNamedLast) co_return false;  // the download's own error says why
     }
-    Log::Info("Content for Task{0} downloaded True", taskId);
-    co_return true;
+    Log::Info("Content for Task{0} downloaded {1}", taskId, TrueOrFalse(isSuccess));
+    co_return isSuccess;
 }
 
 RoutineOf<bool> LevelDownloader::DownloadIfMissing(std::string taskId, StorageReference reference, Path file) {

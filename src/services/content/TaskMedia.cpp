@@ -24,6 +24,8 @@ std::vector<MediaFile> MediaOf(const Task& task) {
         AddNamedBy(item.Title, media);
         AddNamedBy(item.Answer, media);
     }
+    const std::string& lastText = task.QuestionItemArray.empty() ? task.Question : task.QuestionItemArray.back().Answer;
+    if (Contains(lastText, kImageMarker) || Contains(lastText, kSoundMarker)) media.back().isNamedLast = true;
     return media;
 }
 
