@@ -1,3 +1,4 @@
+import re
 import tempfile
 import unittest
 from pathlib import Path
@@ -7,13 +8,23 @@ from glossary import Glossary
 from levels import LevelReader
 from media import Studio, render_missing
 from reference import Reference
-from sources import ContentError, read_lines
+from sources import LANGUAGES, ContentError, read_lines
 
 FACTS = Path(__file__).parents[2] / "content"
 HEADER = "[1] Match each country with its capital"
 EIGHT = """France = Paris; Italy = Rome; Japan = Tokyo; Spain = Madrid
 Egypt = Cairo; Peru = Lima; Norway = Oslo; Greece = Athens"""
 LEVEL = f"{HEADER}\n{EIGHT}\nPoland = Warsaw"
+
+
+def _shared_word(title, answer):
+    """A word of four letters or more that begins a word on the other side, as "thai" begins "thailand"."""
+    for one in re.findall(r"\w+", title.casefold()):
+        for other in re.findall(r"\w+", answer.casefold()):
+            shorter, longer = sorted((one, other), key=len)
+            if len(shorter) >= 4 and longer.startswith(shorter):
+                return shorter
+    return None
 
 
 class ContentTest(unittest.TestCase):
@@ -51,6 +62,27 @@ class ContentTest(unittest.TestCase):
         for text, fault in cases:
             with self.subTest(fault):
                 self.assertRegex(self.read(text)[1], "bad.txt:" + fault)
+
+    def test_no_title_shares_a_word_with_its_answer(self):
+        # The builder refuses a title that spells its answer out; a shared word or stem gives it away as surely, as
+        # "Pad thai" does "Thailand". A cell that reads alike in every language is foreign to most of them, and that it
+        # looks like one language's word, as the term "Forte" looks like the French "Fort", is that language's kinship.
+        self.assertEqual(_shared_word("Pad thai", "Thailand"), "thai")
+        reader = LevelReader(self.glossary, self.studio)
+        levels = [level for path in sorted((FACTS / "levels").rglob("*.txt")) for level in reader.read(path)]
+        self.assertEqual(reader.faults, [])
+        shared = []
+        for level in levels:
+            markers = {medium.marker for medium in level.media}
+            for title, answer in level.pairs:
+                if title["EN"] in markers or answer["EN"] in markers:
+                    continue
+                alike = len(set(title.values())) == 1 or len(set(answer.values())) == 1
+                for language in ["EN"] if alike else LANGUAGES:
+                    if word := _shared_word(title[language], answer[language]):
+                        shared.append(f"{level.id} {language}: {title[language]} = {answer[language]} ({word})")
+        if shared:
+            self.fail("\n".join(["titles that share a word with their answers:", *shared]))
 
     def test_a_medium_that_cannot_be_rendered_is_named_and_not_cached(self):
         levels, _ = self.read(f"{HEADER} | picture = text\n{EIGHT}\nPoland = Warsaw")
