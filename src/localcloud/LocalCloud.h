@@ -32,6 +32,8 @@ namespace lumarix::localcloud {
 class LocalCloud {
 public:
     static constexpr std::size_t kMaxRequestBytes = 9 << 20;
+    /// The address that a request came from, as the server saw it. A request from inside the game has none.
+    static constexpr const char* kClientHeader = "X-Cloud-Client";
 
     /// `content` holds Tasks/ and Content/, and is only read. Throws when `folder` cannot be used.
     LocalCloud(const std::filesystem::path& folder, const std::filesystem::path& content, UnixClock clock);
