@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "localcloud/Accounts.h"
+#include "localcloud/Allowance.h"
 #include "localcloud/Buckets.h"
 #include "localcloud/ConfigFile.h"
 #include "localcloud/ContentFolder.h"
@@ -64,9 +65,11 @@ struct LocalCloud::Services {
     Database database;
     ContentFolder content;
     ConfigFile config;
+    // What a device may write before it has an account: a few a minute, and a few a second all together.
+    Allowance anonymous{{.burst = 20, .refillSeconds = 3}, {.burst = 100, .refillSeconds = 1}};
     Signer signer{database, clock};
-    Journal journal{database, clock};
     Accounts accounts{database, signer, clock};
+    Journal journal{database, accounts, anonymous, clock};
     Buckets buckets{database, accounts, content};
     SignedLinks links{accounts, signer, content};
     PushService push{database, signer, journal};

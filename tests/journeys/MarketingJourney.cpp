@@ -83,6 +83,13 @@ TEST_F(MarketingJourney, EventsAndCrashReportsWaitForTheNetwork) {
     player->Wait(3);
     localcloud::LocalCloud& cloud = Outside().network.cloud;
     const int64_t last = cloud.EventsAfter(0).back().id;
+    std::vector<std::string> signatures;
+    Outside().network.interfere = [&](const HttpRequest& request) {
+        const auto signature = request.headers.find("Authorization");
+        if (request.url.ends_with("/v1/events"))
+            signatures.push_back(signature == request.headers.end() ? "none" : signature->second.substr(0, 9));
+        return Network::Fault();
+    };
     player->SetNetwork(false);
     FirebaseAnalyticsPlugin::Instance->LogEventSignInCompleted("google.com", true);
     Log::Report("Something broke");
@@ -94,6 +101,8 @@ TEST_F(MarketingJourney, EventsAndCrashReportsWaitForTheNetwork) {
         if (event.kind != "user") arrived.push_back(fmt::format("{0} {1} {2}", event.kind, event.name, event.params));
     EXPECT_THAT(arrived, ElementsAre(R"(analytics signin_completed {"auth_method":"google.com","success":1})",
                                      testing::StartsWith("crash Something broke")));
+    EXPECT_THAT(signatures, testing::Each("Firebase ")) << "a signed-in game sends its events as the player's";
+    EXPECT_FALSE(signatures.empty());
 }
 
 }  // namespace

@@ -86,6 +86,11 @@ std::string Get(const std::string& target, const std::string& headers = "") {
     return "GET " + target + " HTTP/1.1\r\nHost: cloud\r\n" + headers + "\r\n";
 }
 
+std::string Post(const std::string& target, const std::string& body, const std::string& headers = "") {
+    return fmt::format("POST {0} HTTP/1.1\r\nHost: cloud\r\nContent-Length: {1}\r\n{2}\r\n{3}", target, body.size(),
+                       headers, body);
+}
+
 int CountOf(const std::string& text, const std::string& part) {
     int count = 0;
     for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
@@ -186,6 +191,18 @@ TEST_F(CloudServerTest, EveryConnectionSendsWithoutDelay) {
     }
     ASSERT_TRUE(noDelay);
     EXPECT_TRUE(*noDelay);
+}
+
+TEST_F(CloudServerTest, AClientCannotNameItselfAnotherToWriteMore) {
+    int taken = 0;
+    for (int each = 0; each < 40; ++each) {
+        Client client(Port());
+        client.Send(Post("/v1/reports", "Summary=x",
+                         fmt::format("Content-Type: application/x-www-form-urlencoded\r\n{0}: 10.0.0.{1}\r\n",
+                                     LocalCloud::kClientHeader, each)));
+        taken += client.Status() == "HTTP/1.1 200 OK";
+    }
+    EXPECT_EQ(taken, 20);
 }
 
 }  // namespace
