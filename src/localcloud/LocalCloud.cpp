@@ -47,7 +47,11 @@ HttpResponse Failure(int status, const char* message) {
 
 struct LocalCloud::Services {
     Services(const std::filesystem::path& folder, const std::filesystem::path& contentRoot, UnixClock clock)
-        : clock(std::move(clock)), database(folder / "cloud.sqlite"), content(contentRoot), config(folder) {}
+        : folder(folder),
+          clock(std::move(clock)),
+          database(folder / "cloud.sqlite"),
+          content(contentRoot),
+          config(folder) {}
 
     HttpResponse Dispatch(const HttpRequest& request) const {
         if (request.body.size() + request.url.size() > kMaxRequestBytes) throw Refusal(kHttpTooLarge, "TOO_LARGE");
@@ -61,6 +65,7 @@ struct LocalCloud::Services {
     }
 
     std::mutex mutex;
+    const std::filesystem::path folder;
     UnixClock clock;
     Database database;
     ContentFolder content;
@@ -72,7 +77,7 @@ struct LocalCloud::Services {
     Journal journal{database, accounts, anonymous, clock};
     Buckets buckets{database, accounts, content};
     SignedLinks links{accounts, signer, content};
-    PushService push{database, signer, journal};
+    PushService push{folder, database, signer, journal, anonymous, clock};
 
     const std::vector<Route> routes = {
         {"GET", "/generate_204", Always({kHttpNoContent})},

@@ -15,7 +15,8 @@ using lumarix::localcloud::LocalCloud;
 constexpr int kHighestPort = 65535;
 constexpr const char* kUsage =
     "Usage: lumarix-cloud --data DIR --port N [--content DIR]\n"
-    "Serves the local cloud on this machine only. Port 0 takes any free port.\n";
+    "Serves the local cloud on this machine only. Port 0 takes any free port.\n"
+    "Push messages are sent with the secret in DIR/publisher-secret.\n";
 
 struct Options {
     std::filesystem::path data;

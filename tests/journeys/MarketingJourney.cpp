@@ -1,6 +1,7 @@
 #include "app/Adapters.h"
 #include "core/flow/GameManager.h"
 #include "engine/Files.h"
+#include "engine/Strings.h"
 #include "journeys/Journey.h"
 #include "services/analytics/FirebaseAnalyticsPlugin.h"
 #include "services/marketing/TenjinPlugin.h"
@@ -29,9 +30,13 @@ protected:
         Outside().push.MessageReceived.Subscribe(listener,
                                                  [&](const PushMessage& message) { heard.push_back(message.title); });
         player->Wait(3);
+        const std::string secret =
+            Trim(ReadFile(options.CloudFolder() / localcloud::LocalCloud::kPublisherSecretFile).value());
         for (const char* topic : {"important", "general_en", "general_pl"}) {
-            const std::string body = fmt::format(R"({{"topic": "{0}", "title": "{0}"}})", topic);
-            Outside().network.cloud.Handle(HttpRequest::Post("http://cloud/v1/push/send", kJsonType, body));
+            HttpRequest send = HttpRequest::Post("http://cloud/v1/push/send", kJsonType,
+                                                 fmt::format(R"({{"topic": "{0}", "title": "{0}"}})", topic));
+            send.headers["Authorization"] = "Bearer " + secret;
+            EXPECT_TRUE(Outside().network.cloud.Handle(send).IsSuccess()) << topic;
         }
         player->Wait(31);
         return heard;

@@ -1,3 +1,4 @@
+#include <fstream>
 #include <thread>
 
 #include <arpa/inet.h>
@@ -203,6 +204,19 @@ TEST_F(CloudServerTest, AClientCannotNameItselfAnotherToWriteMore) {
         taken += client.Status() == "HTTP/1.1 200 OK";
     }
     EXPECT_EQ(taken, 20);
+}
+
+TEST_F(CloudServerTest, OnlyThePublishersSecretSendsAPush) {
+    std::ifstream file(folder / "cloud" / LocalCloud::kPublisherSecretFile);
+    std::string secret;
+    file >> secret;
+    for (const auto& [authorization, status] : {std::pair<std::string, const char*>{"", "401"},
+                                                {"Bearer " + secret + "x", "401"},
+                                                {"Bearer " + secret, "200"}}) {
+        Client client(Port());
+        client.Send(Post("/v1/push/send", R"({"topic": "important"})", "Authorization: " + authorization + "\r\n"));
+        EXPECT_THAT(client.Status(), testing::StartsWith(fmt::format("HTTP/1.1 {0}", status))) << authorization;
+    }
 }
 
 }  // namespace

@@ -43,6 +43,17 @@ protected:
     HttpResponse Read(const std::string& bucket, const std::string& path, const std::string& token) {
         return Get(kOrigin + "/v0/b/" + bucket + "/o/" + UrlEncode(path) + "?alt=media", "Firebase " + token);
     }
+    int Publish(const Json& message, const std::string& secret) {
+        HttpRequest request = HttpRequest::Post(kOrigin + "/v1/push/send", kJsonType, message.dump());
+        request.headers["Authorization"] = "Bearer " + secret;
+        return cloud.Handle(request).status;
+    }
+    std::string PublisherSecret() const {
+        std::ifstream file(folder / "cloud" / LocalCloud::kPublisherSecretFile);
+        std::string secret;
+        file >> secret;
+        return secret;
+    }
     int Write(const std::string& bucket, const std::string& path, const std::string& token, const std::string& bytes) {
         HttpRequest request = HttpRequest::Post(
             kOrigin + "/v0/b/" + bucket + "/o?name=" + UrlEncode(path), "multipart/related; boundary=b",
@@ -140,18 +151,41 @@ TEST_F(LocalCloudTest, ConfigurationIsServedAsTextAndPreproductionCanDiffer) {
 
 TEST_F(LocalCloudTest, APushedMessageReachesEachSubscriberOnce) {
     const auto install = [this](const char* id, bool stays) {
-        const Json token = Post("/v1/push/token", {{"installId", id}})["token"];
+        const Json token = Post("/v1/push/token", {{"installId", id}, {"installKey", id}})["token"];
         for (const bool subscribed : {true, stays})
             Post("/v1/push/topics", {{"token", token}, {"topic", "important"}, {"subscribed", subscribed}});
         return Json{{"token", token}};
     };
     const Json subscriber = install("a", true);
     const Json leaver = install("b", false);
-    Post("/v1/push/send", {{"topic", "important"}, {"data", {{"type", "news"}}}});
+    ASSERT_EQ(Publish({{"topic", "important"}, {"data", {{"type", "news"}}}}, PublisherSecret()), kHttpOk);
 
     EXPECT_EQ(Post("/v1/push/messages", subscriber)["messages"][0]["data"]["type"], "news");
     EXPECT_EQ(Post("/v1/push/messages", subscriber)["messages"], Json::array());
     EXPECT_EQ(Post("/v1/push/messages", leaver)["messages"], Json::array());
+}
+
+TEST_F(LocalCloudTest, OnlyThePublisherSendsAndOnlyTheInstallCollects) {
+    const auto ask = [this](const char* key) {
+        return Post("/v1/push/token", {{"installId", "a"}, {"installKey", key}});
+    };
+    const std::string token = ask("mine")["token"];
+    Post("/v1/push/topics", {{"token", token}, {"topic", "important"}, {"subscribed", true}});
+
+    EXPECT_EQ(ask("stolen")["error"]["message"], "INSTALL_HELD");
+    EXPECT_FALSE(ask("")["error"].is_null());
+    for (const std::string& secret :
+         {std::string(), std::string("guess"), token, SignUp()["idToken"].get<std::string>()})
+        EXPECT_EQ(Publish({{"topic", "important"}, {"title", "forged"}}, secret), kHttpUnauthorized) << secret;
+    Publish({{"topic", "important"}, {"title", "real"}}, PublisherSecret());
+
+    EXPECT_EQ(fs::status(folder / "cloud" / LocalCloud::kPublisherSecretFile).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
+    const Json again = ask("mine");
+    ASSERT_TRUE(again.contains("token"));
+    const Json messages = Post("/v1/push/messages", {{"token", again["token"]}})["messages"];
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0]["title"], "real");
 }
 
 TEST_F(LocalCloudTest, WritesWithoutAnAccountComeAFewAtATime) {
