@@ -206,7 +206,13 @@ TEST_F(CloudServerTest, AClientCannotNameItselfAnotherToWriteMore) {
     EXPECT_EQ(taken, 20);
 }
 
-TEST_F(CloudServerTest, OnlyThePublishersSecretSendsAPush) {
+TEST_F(CloudServerTest, OnlyThePublishersSecretSendsAPushAndAnInstallIsHeldByItsFirstKey) {
+    for (const auto& [key, status] : {std::pair{"mine", "200"}, {"stolen", "403"}, {"mine", "200"}}) {
+        Client client(Port());
+        client.Send(Post("/v1/push/token", fmt::format(R"({{"installId": "a", "installKey": "{0}"}})", key)));
+        EXPECT_THAT(client.Status(), testing::StartsWith(fmt::format("HTTP/1.1 {0}", status))) << key;
+    }
+
     std::ifstream file(folder / "cloud" / LocalCloud::kPublisherSecretFile);
     std::string secret;
     file >> secret;
