@@ -1,5 +1,6 @@
 #include "localcloud/PushService.h"
 
+#include <cctype>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -64,11 +65,8 @@ HttpResponse PushService::SetTopic(const Call& call) {
     const std::string install = InstallOf(body);
     const std::string topic = Required(body, "topic");
     const bool subscribed = body.at("subscribed");
-    if (subscribed &&
-        std::stoll(database.Run("SELECT COUNT(*) FROM topics WHERE install = ? AND topic != ?", {install, topic})
-                       .at(0)
-                       .at(0)) >= kMostTopics)
-        throw Refusal(kHttpForbidden, "TOO_MANY_TOPICS");
+    const auto others = database.Run("SELECT COUNT(*) FROM topics WHERE install = ? AND topic != ?", {install, topic});
+    if (subscribed && std::stoll(others[0][0]) >= kMostTopics) throw Refusal(kHttpForbidden, "TOO_MANY_TOPICS");
     database.Run(subscribed ? "INSERT OR IGNORE INTO topics VALUES (?, ?)"
                             : "DELETE FROM topics WHERE install = ? AND topic = ?",
                  {install, topic});
