@@ -10,10 +10,11 @@ function(lumarix_build_by_folder target)
   endforeach()
 endfunction()
 
-# lumarix_floor(NAME FOLDERS ... [OWN_FILES_OF ...] [ON ...])
-# A library of every source under FOLDERS, and directly in OWN_FILES_OF, that stands ON other libraries.
+# lumarix_floor(NAME FOLDERS ... [OWN_FILES_OF ...] [EXCEPT ...] [ON ...])
+# A library of every source under FOLDERS, and directly in OWN_FILES_OF, but none under EXCEPT, that stands ON other
+# libraries.
 function(lumarix_floor name)
-  cmake_parse_arguments(floor "" "" "FOLDERS;OWN_FILES_OF;ON" ${ARGN})
+  cmake_parse_arguments(floor "" "" "FOLDERS;OWN_FILES_OF;EXCEPT;ON" ${ARGN})
   set(sources)
   foreach(folder ${floor_FOLDERS})
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${folder}/*.cpp)
@@ -24,6 +25,9 @@ function(lumarix_floor name)
     list(APPEND sources ${found})
   endforeach()
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  foreach(folder ${floor_EXCEPT})
+    list(FILTER sources EXCLUDE REGEX "/${folder}/")
+  endforeach()
 
   add_library(${name} STATIC ${sources})
   lumarix_build_by_folder(${name} ${sources})

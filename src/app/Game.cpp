@@ -26,6 +26,7 @@ Game::Game(GameOptions chosen)
       adapters(new Adapters{options}) {
     if (options.record) SPlayerPrefs::SetString(SaveSystem::savesKey, *options.record);
     services = std::make_unique<Services>();
+    adapters->uplink.identity = [] { return FirebasePlugin::Instance->CurrentAuth().TokenAsync(false); };
     views = std::make_unique<ViewsManager>();
 }
 

@@ -1,5 +1,7 @@
 #include "localcloud/Buckets.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "localcloud/Accounts.h"
@@ -11,6 +13,10 @@ namespace {
 
 const std::string kContentSuffix = "-content";
 const std::string kSavesSuffix = "-saves";
+// Far beyond a player's one save file, and a folder below it at most.
+constexpr std::int64_t kQuotaBytes = 16 << 20;
+constexpr std::int64_t kMostObjects = 64;
+constexpr std::ptrdiff_t kMostFolders = 1;
 
 std::string ProjectOf(const std::string& bucket) {
     for (const std::string& project : {std::string(kProduction), std::string(kPreproduction)}) {
@@ -55,6 +61,7 @@ HttpResponse Buckets::Download(const Call& call) {
 HttpResponse Buckets::Upload(const Call& call) {
     const auto [bucket, path] = Authorize(call, Access::Write);
     const std::string bytes = UploadedBytes(call);
+    CheckQuota(bucket, path, std::ssize(bytes));
     database.Run("INSERT OR REPLACE INTO saves VALUES (?, ?, CAST(? AS BLOB))", {bucket, path, bytes});
     return Reply({{"bucket", bucket}, {"name", path}, {"size", std::to_string(bytes.size())}});
 }
@@ -64,6 +71,19 @@ HttpResponse Buckets::Delete(const Call& call) {
     if (database.Run("DELETE FROM saves WHERE bucket = ? AND path = ? RETURNING 1", {bucket, path}).empty())
         throw Refusal(kHttpNotFound, "NOT_FOUND");
     return {kHttpNoContent};
+}
+
+// Only the saves bucket is written, and there the path begins with the player's own folder.
+void Buckets::CheckQuota(const std::string& bucket, const std::string& path, std::int64_t size) {
+    const std::string folder = path.substr(0, path.find('/', path.find('/') + 1) + 1);
+    if (std::ranges::count(path.substr(folder.size()), '/') > kMostFolders)
+        throw Refusal(kHttpForbidden, "PATH_TOO_DEEP");
+    const Database::Row others = database.Run(
+        "SELECT COUNT(*), COALESCE(SUM(length(bytes)), 0) FROM saves "
+        "WHERE bucket = ?1 AND substr(path, 1, length(?2)) = ?2 AND path != ?3",
+        {bucket, folder, path})[0];
+    if (std::stoll(others[0]) >= kMostObjects || std::stoll(others[1]) + size > kQuotaBytes)
+        throw Refusal(kHttpForbidden, "QUOTA_EXCEEDED");
 }
 
 // What is left of the path reads BUCKET/o/OBJECT, or BUCKET/o with the object named in the query.

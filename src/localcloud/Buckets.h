@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "localcloud/Call.h"
@@ -27,6 +28,7 @@ private:
     };
 
     Object Authorize(const Call& call, Access access);
+    void CheckQuota(const std::string& bucket, const std::string& path, std::int64_t size);
 
     Database& database;
     Accounts& accounts;

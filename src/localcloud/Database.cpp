@@ -21,6 +21,7 @@ constexpr const char* kSchema = R"(
         user TEXT REFERENCES users ON DELETE CASCADE, project TEXT, provider TEXT, rawId TEXT, email TEXT, name TEXT,
         UNIQUE (project, provider, rawId), UNIQUE (user, provider));
     CREATE TABLE IF NOT EXISTS saves (bucket TEXT, path TEXT, bytes BLOB, PRIMARY KEY (bucket, path));
+    CREATE TABLE IF NOT EXISTS installs (id TEXT PRIMARY KEY, key TEXT);
     CREATE TABLE IF NOT EXISTS topics (install TEXT, topic TEXT, PRIMARY KEY (install, topic));
     CREATE TABLE IF NOT EXISTS inbox (id INTEGER PRIMARY KEY, install TEXT, message TEXT);
     CREATE TABLE IF NOT EXISTS events (id INTEGER PRIMARY KEY, time INTEGER, kind TEXT, name TEXT, params TEXT);

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "localcloud/Accounts.h"
+#include "localcloud/Allowance.h"
 #include "localcloud/Buckets.h"
 #include "localcloud/ConfigFile.h"
 #include "localcloud/ContentFolder.h"
@@ -46,7 +47,11 @@ HttpResponse Failure(int status, const char* message) {
 
 struct LocalCloud::Services {
     Services(const std::filesystem::path& folder, const std::filesystem::path& contentRoot, UnixClock clock)
-        : clock(std::move(clock)), database(folder / "cloud.sqlite"), content(contentRoot), config(folder) {}
+        : folder(folder),
+          clock(std::move(clock)),
+          database(folder / "cloud.sqlite"),
+          content(contentRoot),
+          config(folder) {}
 
     HttpResponse Dispatch(const HttpRequest& request) const {
         if (request.body.size() + request.url.size() > kMaxRequestBytes) throw Refusal(kHttpTooLarge, "TOO_LARGE");
@@ -60,16 +65,19 @@ struct LocalCloud::Services {
     }
 
     std::mutex mutex;
+    const std::filesystem::path folder;
     UnixClock clock;
     Database database;
     ContentFolder content;
     ConfigFile config;
+    // What a device may write before it has an account: a few a minute, and a few a second all together.
+    Allowance anonymous{{.burst = 20, .refillSeconds = 3}, {.burst = 100, .refillSeconds = 1}};
     Signer signer{database, clock};
-    Journal journal{database, clock};
     Accounts accounts{database, signer, clock};
+    Journal journal{database, accounts, anonymous, clock};
     Buckets buckets{database, accounts, content};
     SignedLinks links{accounts, signer, content};
-    PushService push{database, signer, journal};
+    PushService push{folder, database, signer, journal, anonymous, clock};
 
     const std::vector<Route> routes = {
         {"GET", "/generate_204", Always({kHttpNoContent})},

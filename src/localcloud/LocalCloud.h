@@ -21,17 +21,23 @@ namespace lumarix::localcloud {
 ///        /v0/b/BUCKET/o...                      storage; buckets are PROJECT-content and PROJECT-saves
 ///   POST /v1/projects/PROJECT/namespaces/firebase:fetch    remote configuration
 ///   GET  /links/PROJECT/?files=KEY,KEY (or ?file=KEY)      signed links into /objects/, for a bearer of a token
-///   POST /v1/events          {kind, name, params}, kind being analytics, user, attribution, conversion or crash
+///   POST /v1/events          {kind, name, params}, kind being analytics, user, attribution, conversion or crash;
+///                            with Authorization: Firebase IDTOKEN, or else a few a minute
 ///   POST /v1/attribution     -> {campaign_name}; every install is organic here
 ///   POST /v1/ads             -> {creativeId, revenue}, the one house advertisement
-///   POST /v1/reports         form with the field Summary; kept as an event of kind "report"
-///   POST /v1/push/token      {installId} -> {token}
+///   POST /v1/reports         form with the field Summary; kept as an event of kind "report", a few a minute
+///   POST /v1/push/token      {installId, installKey} -> {token}; the install's first key holds it
 ///   POST /v1/push/topics     {token, topic, subscribed}; kept as an event of kind "topic" too
-///   POST /v1/push/send       {topic, title, body, data} -> {id}; reaches whoever is subscribed now
+///   POST /v1/push/send       {topic, title, body, data} -> {id}, with Authorization: Bearer PUBLISHERSECRET;
+///                            reaches whoever is subscribed now
 ///   POST /v1/push/messages   {token} -> {messages: [{id, title, body, data}]}, each handed over once
 class LocalCloud {
 public:
     static constexpr std::size_t kMaxRequestBytes = 9 << 20;
+    /// The address that a request came from, as the server saw it. A request from inside the game has none.
+    static constexpr const char* kClientHeader = "X-Cloud-Client";
+    /// In the cloud's folder, made at the first start: what the publisher sends push messages with.
+    static constexpr const char* kPublisherSecretFile = "publisher-secret";
 
     /// `content` holds Tasks/ and Content/, and is only read. Throws when `folder` cannot be used.
     LocalCloud(const std::filesystem::path& folder, const std::filesystem::path& content, UnixClock clock);

@@ -1,9 +1,15 @@
 #include "localcloud/PushService.h"
 
+#include <cctype>
+#include <fstream>
+
 #include <nlohmann/json.hpp>
 
+#include "localcloud/Allowance.h"
+#include "localcloud/ContentFolder.h"
 #include "localcloud/Database.h"
 #include "localcloud/Journal.h"
+#include "localcloud/LocalCloud.h"
 #include "localcloud/Signer.h"
 
 namespace lumarix::localcloud {
@@ -11,28 +17,66 @@ namespace {
 
 constexpr std::chrono::seconds kTokenLifetime = std::chrono::years(1);
 constexpr const char* kPushPurpose = "push";
+// A game is in two topics at a time.
+constexpr std::int64_t kMostTopics = 32;
+
+std::string SecretIn(const std::filesystem::path& file) {
+    namespace fs = std::filesystem;
+    if (!fs::exists(file)) {
+        std::ofstream(file).close();
+        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+        if (!(std::ofstream(file) << RandomId() << RandomId() << '\n'))
+            throw std::runtime_error("cannot write " + file.filename().string());
+    }
+    std::string secret = ReadWhole(file);
+    std::erase_if(secret, [](unsigned char c) { return std::isspace(c); });
+    if (secret.empty()) throw std::runtime_error(file.filename().string() + " is empty");
+    return secret;
+}
 
 }  // namespace
 
-PushService::PushService(Database& database, const Signer& signer, Journal& journal)
-    : database(database), signer(signer), journal(journal) {}
+PushService::PushService(const std::filesystem::path& folder, Database& database, const Signer& signer,
+                         Journal& journal, Allowance& anonymous, UnixClock clock)
+    : database(database),
+      signer(signer),
+      journal(journal),
+      anonymous(anonymous),
+      clock(std::move(clock)),
+      publisherSecret(SecretIn(folder / LocalCloud::kPublisherSecretFile)) {}
 
 HttpResponse PushService::Register(const Call& call) {
-    return Reply({{"token", signer.Sign(kPushPurpose, Required(call.Body(), "installId"), kTokenLifetime)}});
+    const Json body = call.Body();
+    const std::string install = Required(body, "installId");
+    const std::string key = Fingerprint(Required(body, "installKey"));
+    const auto held = database.Run("SELECT key FROM installs WHERE id = ?", {install});
+    if (held.empty()) {
+        if (!anonymous.Take(call.Header(LocalCloud::kClientHeader), clock()))
+            throw Refusal(kHttpTooManyRequests, "TOO_MANY_REQUESTS");
+        database.Run("INSERT INTO installs VALUES (?, ?)", {install, key});
+    } else if (!EqualInConstantTime(held[0][0], key)) {
+        throw Refusal(kHttpForbidden, "INSTALL_HELD");
+    }
+    return Reply({{"token", signer.Sign(kPushPurpose, install, kTokenLifetime)}});
 }
 
 HttpResponse PushService::SetTopic(const Call& call) {
     const Json body = call.Body();
+    const std::string install = InstallOf(body);
     const std::string topic = Required(body, "topic");
     const bool subscribed = body.at("subscribed");
+    const auto others = database.Run("SELECT COUNT(*) FROM topics WHERE install = ? AND topic != ?", {install, topic});
+    if (subscribed && std::stoll(others[0][0]) >= kMostTopics) throw Refusal(kHttpForbidden, "TOO_MANY_TOPICS");
     database.Run(subscribed ? "INSERT OR IGNORE INTO topics VALUES (?, ?)"
                             : "DELETE FROM topics WHERE install = ? AND topic = ?",
-                 {InstallOf(body), topic});
+                 {install, topic});
     journal.Add("topic", topic, {{"subscribed", subscribed}});
     return {kHttpNoContent};
 }
 
 HttpResponse PushService::Send(const Call& call) {
+    if (!EqualInConstantTime(call.Authorization("Bearer"), publisherSecret))
+        throw Refusal(kHttpUnauthorized, "INVALID_SECRET");
     const Json body = call.Body();
     const std::string id = RandomId();
     const Json message = {{"id", id},

@@ -24,10 +24,6 @@ std::string Hex(std::span<const unsigned char> bytes) {
     return text;
 }
 
-bool EqualInConstantTime(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
-}
-
 }  // namespace
 
 Signer::Signer(Database& database, UnixClock clock) : clock(std::move(clock)) {
@@ -56,6 +52,16 @@ std::string Signer::Digest(const std::string& text) const {
               reinterpret_cast<const unsigned char*>(text.data()), text.size(), digest.data(), nullptr))
         throw std::runtime_error("signing failed");
     return Hex(digest);
+}
+
+std::string Fingerprint(const std::string& text) {
+    std::array<unsigned char, SHA256_DIGEST_LENGTH> digest{};
+    SHA256(reinterpret_cast<const unsigned char*>(text.data()), text.size(), digest.data());
+    return Hex(digest);
+}
+
+bool EqualInConstantTime(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
 }
 
 std::string RandomId() {

@@ -33,5 +33,8 @@ private:
 
 /// Hex text that nobody can guess.
 std::string RandomId();
+/// The SHA-256 of the text, in hex, to keep in the place of a secret.
+std::string Fingerprint(const std::string& text);
+bool EqualInConstantTime(const std::string& a, const std::string& b);
 
 }  // namespace lumarix::localcloud

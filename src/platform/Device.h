@@ -12,6 +12,8 @@ namespace lumarix {
 struct DeviceFacts {
     std::string uniqueId;
     std::string advertisingId;
+    /// A secret of this install, which proves to the cloud that a later request comes from the same one.
+    std::string installKey;
     /// Language and region, as in "en-US".
     std::string culture;
     std::string model;

@@ -1,6 +1,7 @@
 #include "app/Adapters.h"
 #include "core/flow/GameManager.h"
 #include "engine/Files.h"
+#include "engine/Strings.h"
 #include "journeys/Journey.h"
 #include "services/analytics/FirebaseAnalyticsPlugin.h"
 #include "services/marketing/TenjinPlugin.h"
@@ -29,9 +30,13 @@ protected:
         Outside().push.MessageReceived.Subscribe(listener,
                                                  [&](const PushMessage& message) { heard.push_back(message.title); });
         player->Wait(3);
+        const std::string secret =
+            Trim(ReadFile(options.CloudFolder() / localcloud::LocalCloud::kPublisherSecretFile).value());
         for (const char* topic : {"important", "general_en", "general_pl"}) {
-            const std::string body = fmt::format(R"({{"topic": "{0}", "title": "{0}"}})", topic);
-            Outside().network.cloud.Handle(HttpRequest::Post("http://cloud/v1/push/send", kJsonType, body));
+            HttpRequest send = HttpRequest::Post("http://cloud/v1/push/send", kJsonType,
+                                                 fmt::format(R"({{"topic": "{0}", "title": "{0}"}})", topic));
+            send.headers["Authorization"] = "Bearer " + secret;
+            EXPECT_TRUE(Outside().network.cloud.Handle(send).IsSuccess()) << topic;
         }
         player->Wait(31);
         return heard;
@@ -100,6 +105,13 @@ TEST_F(MarketingJourney, EventsAndCrashReportsWaitForTheNetwork) {
     player->Wait(3);
     localcloud::LocalCloud& cloud = Outside().network.cloud;
     const int64_t last = cloud.EventsAfter(0).back().id;
+    std::vector<std::string> signatures;
+    Outside().network.interfere = [&](const HttpRequest& request) {
+        const auto signature = request.headers.find("Authorization");
+        if (request.url.ends_with("/v1/events"))
+            signatures.push_back(signature == request.headers.end() ? "none" : signature->second.substr(0, 9));
+        return Network::Fault();
+    };
     player->SetNetwork(false);
     FirebaseAnalyticsPlugin::Instance->LogEventSignInCompleted("google.com", true);
     Log::Report("Something broke");
@@ -111,6 +123,8 @@ TEST_F(MarketingJourney, EventsAndCrashReportsWaitForTheNetwork) {
         if (event.kind != "user") arrived.push_back(fmt::format("{0} {1} {2}", event.kind, event.name, event.params));
     EXPECT_THAT(arrived, ElementsAre(R"(analytics signin_completed {"auth_method":"google.com","success":1})",
                                      testing::StartsWith("crash Something broke")));
+    EXPECT_THAT(signatures, testing::Each("Firebase ")) << "a signed-in game sends its events as the player's";
+    EXPECT_FALSE(signatures.empty());
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include <fstream>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "localcloud/Call.h"
+#include "localcloud/Journal.h"
 #include "localcloud/LocalCloud.h"
 #include "localcloud/Signer.h"
 
@@ -40,6 +42,17 @@ protected:
     }
     HttpResponse Read(const std::string& bucket, const std::string& path, const std::string& token) {
         return Get(kOrigin + "/v0/b/" + bucket + "/o/" + UrlEncode(path) + "?alt=media", "Firebase " + token);
+    }
+    int Publish(const Json& message, const std::string& secret) {
+        HttpRequest request = HttpRequest::Post(kOrigin + "/v1/push/send", kJsonType, message.dump());
+        request.headers["Authorization"] = "Bearer " + secret;
+        return cloud.Handle(request).status;
+    }
+    std::string PublisherSecret() const {
+        std::ifstream file(folder / "cloud" / LocalCloud::kPublisherSecretFile);
+        std::string secret;
+        file >> secret;
+        return secret;
     }
     int Write(const std::string& bucket, const std::string& path, const std::string& token, const std::string& bytes) {
         HttpRequest request = HttpRequest::Post(
@@ -138,18 +151,131 @@ TEST_F(LocalCloudTest, ConfigurationIsServedAsTextAndPreproductionCanDiffer) {
 
 TEST_F(LocalCloudTest, APushedMessageReachesEachSubscriberOnce) {
     const auto install = [this](const char* id, bool stays) {
-        const Json token = Post("/v1/push/token", {{"installId", id}})["token"];
+        const Json token = Post("/v1/push/token", {{"installId", id}, {"installKey", id}})["token"];
         for (const bool subscribed : {true, stays})
             Post("/v1/push/topics", {{"token", token}, {"topic", "important"}, {"subscribed", subscribed}});
         return Json{{"token", token}};
     };
     const Json subscriber = install("a", true);
     const Json leaver = install("b", false);
-    Post("/v1/push/send", {{"topic", "important"}, {"data", {{"type", "news"}}}});
+    ASSERT_EQ(Publish({{"topic", "important"}, {"data", {{"type", "news"}}}}, PublisherSecret()), kHttpOk);
 
     EXPECT_EQ(Post("/v1/push/messages", subscriber)["messages"][0]["data"]["type"], "news");
     EXPECT_EQ(Post("/v1/push/messages", subscriber)["messages"], Json::array());
     EXPECT_EQ(Post("/v1/push/messages", leaver)["messages"], Json::array());
+}
+
+TEST_F(LocalCloudTest, OnlyThePublisherSendsAndOnlyTheInstallCollects) {
+    const auto ask = [this](const char* key) {
+        return Post("/v1/push/token", {{"installId", "a"}, {"installKey", key}});
+    };
+    const std::string token = ask("mine")["token"];
+    Post("/v1/push/topics", {{"token", token}, {"topic", "important"}, {"subscribed", true}});
+
+    EXPECT_EQ(ask("stolen")["error"]["message"], "INSTALL_HELD");
+    EXPECT_FALSE(ask("")["error"].is_null());
+    for (const std::string& secret :
+         {std::string(), std::string("guess"), token, SignUp()["idToken"].get<std::string>()})
+        EXPECT_EQ(Publish({{"topic", "important"}, {"title", "forged"}}, secret), kHttpUnauthorized) << secret;
+    Publish({{"topic", "important"}, {"title", "real"}}, PublisherSecret());
+
+    EXPECT_EQ(fs::status(folder / "cloud" / LocalCloud::kPublisherSecretFile).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
+    const Json again = ask("mine");
+    ASSERT_TRUE(again.contains("token"));
+    const Json messages = Post("/v1/push/messages", {{"token", again["token"]}})["messages"];
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0]["title"], "real");
+}
+
+TEST_F(LocalCloudTest, WritesWithoutAnAccountComeAFewAtATime) {
+    const std::string token = SignUp()["idToken"];
+    const auto post = [this](const std::string& path, const std::string& client, const std::string& authorization,
+                             const std::string& body) {
+        HttpRequest request = HttpRequest::Post(kOrigin + path, kJsonType, body);
+        if (!client.empty()) request.headers[LocalCloud::kClientHeader] = client;
+        if (!authorization.empty()) request.headers["Authorization"] = authorization;
+        return cloud.Handle(request).status;
+    };
+    const std::string event = R"({"kind": "analytics", "name": "level_passed"})";
+    const auto taken = [&](const std::string& path, const std::string& client, const std::string& authorization,
+                           const std::string& body) {
+        int count = 0;
+        while (count < 200 && post(path, client, authorization, body) < kHttpBadRequest) ++count;
+        return count;
+    };
+
+    EXPECT_EQ(taken("/v1/reports", "10.0.0.1", "", "Summary=broken"), 20);
+    EXPECT_EQ(post("/v1/events", "10.0.0.1", "", event), kHttpTooManyRequests);
+    EXPECT_EQ(taken("/v1/events", "10.0.0.2", "", event), 20) << "each client has its own allowance";
+    EXPECT_EQ(taken("/v1/events", "10.0.0.1", "Firebase " + token, event), 200) << "a player's events all count";
+    EXPECT_EQ(post("/v1/events", "10.0.0.3", "Firebase 9" + token, event), kHttpUnauthorized);
+    int many = 0;
+    for (int client = 3; client < 10; ++client)
+        many += taken("/v1/events", fmt::format("10.0.0.{0}", client), "", event);
+    EXPECT_EQ(many, 100 - 40) << "all clients together";
+
+    now += 60;
+    EXPECT_EQ(taken("/v1/reports", "10.0.0.1", "", "Summary=broken"), 20);
+    const std::string tooLarge = "Summary=" + std::string(Journal::kMaxEntryBytes, 'x');
+    EXPECT_EQ(post("/v1/reports", "10.0.0.2", "", tooLarge), kHttpTooLarge);
+    EXPECT_EQ(post("/v1/events", "10.0.0.2", "Firebase " + token, tooLarge), kHttpTooLarge);
+}
+
+TEST_F(LocalCloudTest, TheJournalKeepsWhatIsRecentAndFitsItsBound) {
+    cloud.Handle(HttpRequest::Post(kOrigin + "/v1/reports", kFormType, "Summary=old"));
+    now += std::chrono::seconds(Journal::kKeptFor).count() + kHour;
+    const std::string token = SignUp()["idToken"];
+    const auto send = [&](const std::string& name, std::size_t bytes) {
+        const std::string body =
+            R"({"kind": "crash", "name": ")" + name + R"(", "params": {"text": ")" + std::string(bytes, 'x') + R"("}})";
+        HttpRequest request = HttpRequest::Post(kOrigin + "/v1/events", kJsonType, body);
+        request.headers["Authorization"] = "Firebase " + token;
+        return cloud.Handle(request).status;
+    };
+    ASSERT_EQ(send("first", 100), kHttpNoContent);
+    const auto names = [this] {
+        std::vector<std::string> kept;
+        for (const Event& event : cloud.EventsAfter(0)) kept.push_back(event.name);
+        return kept;
+    };
+    EXPECT_THAT(names(), testing::ElementsAre("first")) << "the old report is gone";
+
+    constexpr std::size_t kEach = 120'000;
+    for (std::int64_t sent = 0; sent <= Journal::kMaxBytes; sent += kEach)
+        ASSERT_EQ(send("large", kEach), kHttpNoContent);
+    ASSERT_EQ(send("last", 100), kHttpNoContent);
+    std::int64_t kept = 0;
+    for (const Event& event : cloud.EventsAfter(0)) kept += std::ssize(event.params) + std::ssize(event.name);
+    EXPECT_LE(kept, Journal::kMaxBytes);
+    EXPECT_GT(kept, Journal::kMaxBytes / 2);
+    EXPECT_NE(names().front(), "first");
+    EXPECT_EQ(names().back(), "last");
+}
+
+TEST_F(LocalCloudTest, APlayersOwnStorageHasAQuotaAndADepth) {
+    const Json player = SignUp();
+    const std::string token = player["idToken"];
+    const std::string folder = "Saves/" + player["localId"].get<std::string>() + "/";
+    const std::string eightMegabytes(8 << 20, 'x');
+    const std::pair<std::string, int> writes[] = {{folder + "save.json", kHttpOk},
+                                                  {folder + "a/copy.json", kHttpOk},
+                                                  {folder + "a/b/copy.json", kHttpForbidden},
+                                                  {folder + "a/b/c/d.bin", kHttpForbidden}};
+    for (const auto& [path, status] : writes) EXPECT_EQ(Write("lumarix-saves", path, token, "{}"), status) << path;
+
+    EXPECT_EQ(Write("lumarix-saves", folder + "one", token, eightMegabytes), kHttpOk);
+    EXPECT_EQ(Write("lumarix-saves", folder + "two", token, eightMegabytes), kHttpForbidden);
+    EXPECT_EQ(Write("lumarix-saves", folder + "one", token, eightMegabytes), kHttpOk) << "replacing takes no more";
+
+    const Json other = SignUp();
+    const std::string otherFolder = "Saves/" + other["localId"].get<std::string>() + "/";
+    int stored = 0;
+    while (stored < 100 &&
+           Write("lumarix-saves", otherFolder + std::to_string(stored), other["idToken"], "x") == kHttpOk)
+        ++stored;
+    EXPECT_EQ(stored, 64);
+    EXPECT_EQ(Write("lumarix-saves", otherFolder + "0", other["idToken"], "y"), kHttpOk);
 }
 
 }  // namespace

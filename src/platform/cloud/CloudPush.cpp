@@ -49,8 +49,9 @@ Future<std::string> CloudPush::SetSubscribed(const std::string& topic, bool isSu
 bool CloudPush::IsAppFocused() const { return QGuiApplication::applicationState() == Qt::ApplicationActive; }
 
 RoutineOf<std::string> CloudPush::Register() {
+    const DeviceFacts& device = Device::Instance->facts;
     const HttpRequest request =
-        ServiceRequest("/v1/push/token", Json::object({{"installId", Device::Instance->facts.uniqueId}}));
+        ServiceRequest("/v1/push/token", {{"installId", device.uniqueId}, {"installKey", device.installKey}});
     const HttpResponse response = co_await Succeed(request);
     token = BodyOf(response).at("token");
     co_return token;

@@ -40,9 +40,13 @@ void EventUplink::Send(const OutboxEntry& event, const std::string& accountKey) 
 Routine EventUplink::Upload() {
     co_await NextFrame();  // whoever sends may be in the middle of a failure, or of being built
     while (!waiting.empty()) {
-        const HttpRequest request = std::move(waiting.front());
+        HttpRequest request = std::move(waiting.front());
         waiting.pop_front();
         while (true) {
+            CloudResult token{.error = "no account"};
+            if (identity) token = co_await identity();
+            request.headers.erase("Authorization");
+            if (token) request.headers["Authorization"] = "Firebase " + token.value;
             const HttpResponse response = co_await Http::Instance->Send(request);
             if (!IsWorthRetrying(response)) break;
             co_await Seconds(kRetrySeconds);

@@ -16,17 +16,22 @@ namespace lumarix {
 namespace {
 
 // Not drawn from the engine's chance: two devices played with one seed are still two devices.
-std::string IdFrom(std::string_view setting, const std::filesystem::path& file) {
-    if (std::string id = Settings::Text(setting); !id.empty()) return id;
+std::string IdFrom(const std::filesystem::path& file, FileAccess access = FileAccess::Usual) {
     if (std::string id = Trim(ReadFile(file).value_or("")); !id.empty()) return id;
     std::string id = QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
-    if (!WriteFile(file, id)) throw std::runtime_error("Cannot write " + file.string());
+    if (!WriteFile(file, id, access)) throw std::runtime_error("Cannot write " + file.string());
     return id;
+}
+
+std::string IdFrom(std::string_view setting, const std::filesystem::path& file) {
+    if (std::string id = Settings::Text(setting); !id.empty()) return id;
+    return IdFrom(file);
 }
 
 DeviceFacts Completed(DeviceFacts facts) {
     facts.uniqueId = IdFrom("device.id", facts.dataFolder / "device-id");
     facts.advertisingId = IdFrom("device.advertisingId", facts.dataFolder / "advertising-id");
+    facts.installKey = IdFrom(facts.dataFolder / "install-key", FileAccess::OwnerOnly);
     if (facts.culture.empty()) facts.culture = Replace(QLocale::system().name().toStdString(), "_", "-");
     facts.model = "PC " + QSysInfo::currentCpuArchitecture().toStdString();
     facts.operatingSystem = QSysInfo::prettyProductName().toStdString();

@@ -39,9 +39,13 @@ void FirebasePlugin::Init() { initHandle.Start(InitCoroutine()); }
 void FirebasePlugin::RunUpdateFirebase() { updateHandle.Start(UpdateFirebaseCoroutine()); }
 
 const CloudApp& FirebasePlugin::GetFirebaseApp() const {
-    const CloudApp& app = GameManager::Instance->usePreprod ? firebaseAppPreprod : firebaseAppDefault;
+    const CloudApp& app = CurrentApp();
     Log::Info("{0}", app.Options.ProjectId);
     return app;
+}
+
+const CloudApp& FirebasePlugin::CurrentApp() const {
+    return GameManager::Instance->usePreprod ? firebaseAppPreprod : firebaseAppDefault;
 }
 
 CloudStorage& FirebasePlugin::GetFirebaseStorage() const { return Announced(*GetFirebaseApp().storage); }
@@ -49,6 +53,8 @@ CloudStorage& FirebasePlugin::GetFirebaseStorage() const { return Announced(*Get
 CloudStorage& FirebasePlugin::GetFirebaseStorageUsers() const { return Announced(*GetFirebaseApp().storageUsers); }
 
 CloudAuth& FirebasePlugin::GetFirebaseAuth() const { return *GetFirebaseApp().auth; }
+
+CloudAuth& FirebasePlugin::CurrentAuth() const { return *CurrentApp().auth; }
 
 std::string FirebasePlugin::GetFirebaseAuthWebClientId() const {
     const std::string& clientId = GetFirebaseApp().Options.WebClientId;

@@ -33,12 +33,15 @@ public:
     CloudStorage& GetFirebaseStorage() const;
     CloudStorage& GetFirebaseStorageUsers() const;
     CloudAuth& GetFirebaseAuth() const;
+    /// The same, without a line in the log, for what asks for every event.
+    CloudAuth& CurrentAuth() const;
     std::string GetFirebaseAuthWebClientId() const;
     CloudConfig& GetFirebaseRemoteConfig() const;
 
     bool IsInitialized = false;
 
 private:
+    const CloudApp& CurrentApp() const;
     Routine InitCoroutine();
     Routine UpdateFirebaseCoroutine();
 

@@ -196,6 +196,7 @@ TEST_F(RestBackendTest, TheServerKeepsEachSaveToItsPlayerAndOutlivesRubbish) {
     const std::string own = "Saves/" + other + "/save.json";
     ASSERT_TRUE(Await(app.storageUsers->PutBytesAsync(own, "mine")));
     EXPECT_EQ(Await(app.storageUsers->GetBytesAsync(own, 100)).value, "mine");
+    EXPECT_FALSE(Await(app.storageUsers->PutBytesAsync("Saves/" + other + "/a/b/c/d.bin", "deep")));
 }
 
 TEST_F(RestBackendTest, AFileArrivesUnderItsNameOnlyWhenWhole) {
