@@ -6,6 +6,7 @@ import schedules
 from glossary import Glossary
 from levels import LevelReader
 from media import Studio, render_missing
+from phrases import Phrases
 from reference import Reference
 from sources import ContentError, read_lines
 
@@ -22,6 +23,7 @@ class ContentTest(unittest.TestCase):
         reference = Reference()
         cls.glossary = Glossary(FACTS, reference)
         cls.studio = Studio(FACTS, reference)
+        cls.phrases = Phrases()
 
     def setUp(self):
         self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
@@ -29,7 +31,7 @@ class ContentTest(unittest.TestCase):
     def read(self, text):
         path = self.folder / "bad.txt"
         path.write_text(text, encoding="utf-8")
-        reader = LevelReader(self.glossary, self.studio)
+        reader = LevelReader(self.glossary, self.studio, self.phrases)
         return reader.read(path), "\n".join(reader.faults)
 
     def test_a_faulty_level_is_refused_with_its_file_and_line(self):
@@ -74,7 +76,7 @@ class ContentTest(unittest.TestCase):
                 self.assertEqual({language: texts[language] for language in forms}, forms)
 
     def test_events_follow_one_another_and_open_on_their_own_theme(self):
-        pool = LevelReader(self.glossary, self.studio).read(FACTS / "levels" / "events.txt")
+        pool = LevelReader(self.glossary, self.studio, self.phrases).read(FACTS / "levels" / "events.txt")
         tags = {level.id: level.tags for level in pool}
         previous_end = ""
         for event in schedules.calendar(read_lines(FACTS / "calendar.txt"), pool)["CalendarEvents"].values():
