@@ -2,6 +2,8 @@
 #include <set>
 
 #include "core/model/Config.h"
+#include "core/model/LevelsScheme.h"
+#include "driver/Records.h"
 #include "engine/Resources.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/TextBlock.h"
@@ -65,6 +67,31 @@ TEST_F(Language, EveryTranslatedLabelFitsItsPlaceInEveryLanguage) {
             label->SetText(std::regex_replace(table.Translate(*key, language), placeholder, "99"));
             EXPECT_TRUE(label->Fits()) << label->Key() << " in " << NameOf(language) << ": " << label->Text();
             EXPECT_GE(label->FontSize(), TextBlock::kSmallestFont) << label->Key();
+        }
+    }
+}
+
+// What a player sees is drawn at the smallest size or larger, once the scaling of every item above it is counted.
+TEST_F(Language, TheLevelAndTheMapShowNoTextBelowTheSmallestSize) {
+    for (const std::string language : {"EN", "DE", "EL", "JA"}) {
+        SCOPED_TRACE(language);
+        const auto scheme = Resources::Text(fmt::format("LevelsSchemes/LevelsScheme_{0}_v2", language));
+        PlayerSavesData record =
+            lumarix::RecordAfter(5, kDefaultStart, LevelsScheme::FromJson(scheme.value()).TaskNameArray);
+        record.Loc = language;
+        StartOnMap(record);
+        for (const bool onMap : {true, false}) {
+            const std::vector<VisibleText> texts = player->Texts();
+            EXPECT_GT(texts.size(), 5U);
+            for (const VisibleText& each : texts) {
+                EXPECT_TRUE(each.fits) << each.view << ": " << each.text;
+                EXPECT_GE(each.size, TextBlock::kSmallestFont - 0.01) << each.view << ": " << each.text;
+            }
+            if (onMap) {
+                player->TapWhenReady("LevelIcon.Click:5");
+                WaitFor("GameView");
+                player->Wait(3);
+            }
         }
     }
 }
