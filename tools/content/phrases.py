@@ -29,6 +29,9 @@ def _inside_word(before, after):
     return _script(before) is not None and _script(before) == _script(after)
 
 
+_LOAN_THEN_KANJI = ("katakana", "kanji")
+
+
 def unmarked(text):
     return text.replace(MARK, "")
 
@@ -66,8 +69,10 @@ class Phrases:
         for phrase in self.split(plain)[:-1]:
             at += len(phrase)
             ends.add(at)
-        # The middle dot between the words of a foreign name ends a word too.
+        # The middle dot between the words of a foreign name ends a word too, and so does a foreign word that a
+        # Japanese one follows, as in ブランデンブルク門.
         ends |= {match.end() for match in _NAME_DOT.finditer(plain)}
+        ends |= {at for at in range(1, len(plain)) if (_script(plain[at - 1]), _script(plain[at])) == _LOAN_THEN_KANJI}
         breaks = []
         for at in sorted(ends):
             if plain[at - 1].isspace() or plain[at].isspace() or MARK in plain[at - 1 : at + 1]:
