@@ -13,6 +13,7 @@ constexpr int kLayoutSize = 64;
 constexpr double kLineHeight = kLayoutSize * 1.2;
 constexpr double kBaseline = kLayoutSize * 0.96;
 constexpr double kShrinkStep = 0.93;
+constexpr double kNarrowest = 0.75;
 constexpr double kUnwrapped = 1e6;
 
 bool IsBlank(QChar letter) {
@@ -65,9 +66,9 @@ TextBlock::TextBlock(Markup text, const TextStyle& style, Vec2 box) : markup(std
         if (size <= smallest) break;
         if (TryToFit(size, 1)) return;
     }
-    for (const double narrowing : {1.0, 0.91, 0.83, 0.75})
+    for (const double narrowing : {1.0, 0.91, 0.83})
         if (TryToFit(smallest, narrowing)) return;
-    fits = false;
+    fits = TryToFit(smallest, kNarrowest, true);
 }
 
 void TextBlock::MeasurePieces() {
@@ -103,14 +104,23 @@ std::vector<TextBlock::Line> TextBlock::Wrap(double width) const {
     return lines;
 }
 
-bool TextBlock::TryToFit(double size, double narrowing) {
-    fontSize = size;
+// Lines are laid out only for the size that is kept, since each layout shapes the whole text again.
+bool TextBlock::TryToFit(double size, double narrowing, bool isLastTry) {
     const double scale = size / kLayoutSize;
-    toUnits = QTransform::fromScale(scale * narrowing, scale);
-    const double width = box.x / toUnits.m11();
-    PlaceLines(Wrap(width), width);
+    const QTransform units = QTransform::fromScale(scale * narrowing, scale);
+    const double width = box.x / units.m11();
+    const std::vector<Line> lines = Wrap(width);
+    double widest = 0;
+    for (const Line& line : lines) widest = std::max(widest, line.width);
+    const bool endsInBreak = markup.text.endsWith(QChar::LineSeparator);
     constexpr double kSlack = 0.5;
-    return Bounds().width() <= box.x + kSlack && Bounds().height() <= box.y + kSlack;
+    const bool fitting = widest * units.m11() <= box.x + kSlack &&
+                         double(lines.size() + endsInBreak) * kLineHeight * scale <= box.y + kSlack;
+    if (!fitting && !isLastTry) return false;
+    fontSize = size;
+    toUnits = units;
+    PlaceLines(lines, width);
+    return fitting;
 }
 
 // The blank before each line becomes its line break. After a hyphen, a line break is put in, and the text after it

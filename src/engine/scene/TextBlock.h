@@ -60,7 +60,8 @@ private:
     void MeasurePieces();
     /// Greedy, in layout units: each line takes as many pieces as its width allows, and at least one.
     std::vector<Line> Wrap(double width) const;
-    bool TryToFit(double size, double narrowing);
+    /// Keeps that size and lays the lines out when they fit, or when it is the last try.
+    bool TryToFit(double size, double narrowing, bool isLastTry = false);
     void PlaceLines(const std::vector<Line>& lines, double width);
     /// From a place in the text to the same place in the layout, which has line breaks put in after hyphens.
     int ToLayout(int at) const;
