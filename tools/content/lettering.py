@@ -28,6 +28,8 @@ class Box:
     size: int
 
 
+# The rooms of the level screen's labels. The inner one is held a little narrower than the label itself, since the
+# corners of a full line of a small disc come close to its edge.
 TITLE = Box("an inner cell", 188, 132, 30)
 ANSWER = Box("an outer cell", 248, 184, 30)
 QUESTION = Box("the question card", 1100, 270, 44)
