@@ -2,6 +2,7 @@ import tempfile
 import unittest
 from pathlib import Path
 
+import lettering
 import schedules
 from glossary import Glossary
 from levels import LevelReader
@@ -53,6 +54,30 @@ class ContentTest(unittest.TestCase):
         for text, fault in cases:
             with self.subTest(fault):
                 self.assertRegex(self.read(text)[1], "bad.txt:" + fault)
+
+    def test_lines_break_between_words_and_japanese_phrases_only(self):
+        cases = [
+            ("Brandenburg Gate", ["Brandenburg ", "Gate"]),
+            ("Baden-Württemberg", ["Baden-", "Württemberg"]),
+            ("-273 °C", ["-273 ", "°C"]),
+            ("Bien joué !", ["Bien ", "joué !"]),
+            ("« Très bien »", ["« Très ", "bien »"]),
+            (self.phrases.mark("国と首都を組み合わせよう"), ["国と\u200b", "首都を\u200b", "組み合わせよう"]),
+            (self.phrases.mark("ルイ・アームストロング"), ["ルイ・\u200b", "アームストロング"]),
+            (self.phrases.mark("ブランデンブルク門"), ["ブランデンブルク\u200b", "門"]),
+            (self.phrases.mark("ログイン方法"), ["ログイン\u200b", "方法"]),
+        ]
+        for text, pieces in cases:
+            with self.subTest(text):
+                self.assertEqual(lettering.pieces(text), pieces)
+
+    def test_phrase_marks_keep_out_of_tags_and_placeholders(self):
+        text = '<color=#FFAE12>コインが_COUNT_枚</color>足りません。<link="https://a.example">利用規約</link>'
+        marked = self.phrases.mark(text)
+        self.assertEqual(marked.replace("\u200b", ""), text)
+        for whole in ("<color=#FFAE12>", "_COUNT_", '<link="https://a.example">', "</link>"):
+            self.assertIn(whole, marked)
+        self.assertIn("\u200b", marked)
 
     def test_a_medium_that_cannot_be_rendered_is_named_and_not_cached(self):
         levels, _ = self.read(f"{HEADER} | picture = text\n{EIGHT}\nPoland = Warsaw")
