@@ -6,8 +6,11 @@ game_packages=(
   qml6-module-qtquick qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript
   nlohmann-json3-dev libfmt-dev libssl-dev libsdl2-mixer-dev libsqlite3-dev libcpp-httplib-dev
   fontconfig fonts-open-sans fonts-mplus fonts-dejavu-core fonts-noto-color-emoji
-  unicode-cldr-core espeak-ng fluidsynth timgm6mb-soundfont lame
+  unicode-cldr-core espeak-ng fluidsynth timgm6mb-soundfont lame nodejs
 )
+# The phrase segmenter for Japanese comes through npm, which some builds of Node.js bring along and which then
+# conflicts with Debian's own package of it.
+command -v npm >/dev/null || game_packages+=(npm)
 test_packages=(libgtest-dev libgmock-dev clang-format openssl tzdata xvfb xauth xdotool)
 
 say() { printf '\033[1m%s\033[0m\n' "$*" >&2; }

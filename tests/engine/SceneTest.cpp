@@ -127,6 +127,39 @@ TEST(Text, WrapsAndShrinksButNeverBelowTheSmallestFont) {
     EXPECT_EQ(block("Donaudampfschifffahrtsgesellschaft").FontSize(), TextBlock::kSmallestFont);
 }
 
+// Lines end only where a word or a Japanese phrase ends, whatever the width; what cannot fit is reported, never split.
+TEST(Text, BreaksOnlyBetweenWordsAndPhrases) {
+    const TextStyle style{{"Open Sans", "M PLUS 1"}, QFont::Bold, 60};
+    struct Case {
+        const char16_t* text;
+        Vec2 box;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {u"Brandenburg Gate", {230, 184}, {"Brandenburg", "Gate"}},
+        {u"Baden-Württemberg", {200, 184}, {"Baden-", "Württemberg"}},
+        {u"-273 °C", {320, 184}, {"-273 °C"}},
+        {u"Bien joué !", {200, 184}, {"Bien", "joué !"}},
+        {u"« Très bien »", {200, 184}, {"« Très", "bien »"}},
+        {u"自由の\u200B女神", {130, 184}, {"自由の", "女神"}},
+        {u"それぞれの\u200B国と\u200Bその\u200B首都を\u200B結びつけよう",
+         {500, 270},
+         {"それぞれの国と", "その首都を", "結びつけよう"}},
+        {u"オーストラリア", {178, 132}, {"オーストラリア"}},
+        {u"One\ntwo", {800, 400}, {"One", "two"}},
+    };
+    for (const Case& each : cases) {
+        const TextBlock block(Markup::Plain(QString::fromUtf16(each.text)), style, each.box);
+        EXPECT_EQ(block.Lines().join(u'|').toStdString(), each.lines.join(u'|').toStdString());
+        EXPECT_TRUE(block.Fits()) << QString::fromUtf16(each.text).toStdString();
+        EXPECT_GE(block.FontSize(), TextBlock::kSmallestFont);
+    }
+    const QString phrase = QString::fromUtf16(u"ワシントン・コロンビア特別区");
+    const TextBlock unbroken(Markup::Plain(phrase), style, {178, 132});
+    EXPECT_FALSE(unbroken.Fits());
+    EXPECT_EQ(unbroken.Lines().join(u'|').toStdString(), phrase.toStdString());
+}
+
 TEST(Text, MarkupKnowsItsOwnTagsOnly) {
     const Markup markup =
         Markup::Parse(R"(See <color=#90C1FA><u><link="https://a.example/x">terms</link></u></color> <i5>)");

@@ -12,6 +12,7 @@ import schedules
 from glossary import Glossary
 from levels import LevelReader
 from media import Medium, Studio, render_missing
+from phrases import Phrases
 from reference import Reference
 from sources import LANGUAGES, ContentError, read_lines
 
@@ -36,7 +37,7 @@ class Facts:
 
     def __init__(self, folder):
         reference = Reference()
-        reader = LevelReader(Glossary(folder, reference), Studio(folder, reference))
+        reader = LevelReader(Glossary(folder, reference), Studio(folder, reference), Phrases())
         self.folder = folder
         self.campaign, self.home, self.unique, self.events = (
             reader.read(folder / "levels" / f"{name}.txt") for name in ("campaign", "home", "unique", "events")

@@ -4,6 +4,7 @@ import re
 from dataclasses import dataclass
 
 import lettering
+from phrases import unmarked
 from sources import LANGUAGES, ContentError, Line, read_sections
 
 PAIRS = 9
@@ -42,16 +43,17 @@ class Level:
 
 
 def _gives_away(title, answer):
-    shorter, longer = sorted((title.casefold(), answer.casefold()), key=len)
+    shorter, longer = sorted((unmarked(title).casefold(), unmarked(answer).casefold()), key=len)
     return shorter == longer or (len(shorter) >= _SHORTEST_GIVEAWAY and shorter in longer)
 
 
 class LevelReader:
     """Gathers every fault in `faults`, so that one run reports them all."""
 
-    def __init__(self, glossary, studio):
+    def __init__(self, glossary, studio, phrases):
         self.faults = []
         self._glossary = glossary
+        self._phrases = phrases
         self._studio = studio
         self._ids = set()
         self._level_by_pairs = {}
@@ -99,6 +101,8 @@ class LevelReader:
 
     def _texts(self, english, box, line):
         texts = self._glossary.translate(english)
+        if "JA" in texts:
+            texts["JA"] = self._phrases.mark(texts["JA"])
         if missing := [language for language in LANGUAGES if language not in texts]:
             where = f" into {', '.join(missing)}" if texts else ""
             self.faults.append(str(line.error(f'"{english}" has no translation{where}')))

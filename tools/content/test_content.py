@@ -3,10 +3,12 @@ import tempfile
 import unittest
 from pathlib import Path
 
+import lettering
 import schedules
 from glossary import Glossary
 from levels import LevelReader
 from media import Studio, render_missing
+from phrases import Phrases
 from reference import Reference
 from sources import LANGUAGES, ContentError, read_lines
 
@@ -33,6 +35,7 @@ class ContentTest(unittest.TestCase):
         reference = Reference()
         cls.glossary = Glossary(FACTS, reference)
         cls.studio = Studio(FACTS, reference)
+        cls.phrases = Phrases()
 
     def setUp(self):
         self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
@@ -40,7 +43,7 @@ class ContentTest(unittest.TestCase):
     def read(self, text):
         path = self.folder / "bad.txt"
         path.write_text(text, encoding="utf-8")
-        reader = LevelReader(self.glossary, self.studio)
+        reader = LevelReader(self.glossary, self.studio, self.phrases)
         return reader.read(path), "\n".join(reader.faults)
 
     def test_a_faulty_level_is_refused_with_its_file_and_line(self):
@@ -68,7 +71,7 @@ class ContentTest(unittest.TestCase):
         # "Pad thai" does "Thailand". A cell that reads alike in every language is foreign to most of them, and that it
         # looks like one language's word, as the term "Forte" looks like the French "Fort", is that language's kinship.
         self.assertEqual(_shared_word("Pad thai", "Thailand"), "thai")
-        reader = LevelReader(self.glossary, self.studio)
+        reader = LevelReader(self.glossary, self.studio, self.phrases)
         levels = [level for path in sorted((FACTS / "levels").rglob("*.txt")) for level in reader.read(path)]
         self.assertEqual(reader.faults, [])
         shared = []
@@ -83,6 +86,30 @@ class ContentTest(unittest.TestCase):
                         shared.append(f"{level.id} {language}: {title[language]} = {answer[language]} ({word})")
         if shared:
             self.fail("\n".join(["titles that share a word with their answers:", *shared]))
+
+    def test_lines_break_between_words_and_japanese_phrases_only(self):
+        cases = [
+            ("Brandenburg Gate", ["Brandenburg ", "Gate"]),
+            ("Baden-Württemberg", ["Baden-", "Württemberg"]),
+            ("-273 °C", ["-273 ", "°C"]),
+            ("Bien joué !", ["Bien ", "joué !"]),
+            ("« Très bien »", ["« Très ", "bien »"]),
+            (self.phrases.mark("国と首都を組み合わせよう"), ["国と\u200b", "首都を\u200b", "組み合わせよう"]),
+            (self.phrases.mark("ルイ・アームストロング"), ["ルイ・\u200b", "アームストロング"]),
+            (self.phrases.mark("ブランデンブルク門"), ["ブランデンブルク\u200b", "門"]),
+            (self.phrases.mark("ログイン方法"), ["ログイン\u200b", "方法"]),
+        ]
+        for text, pieces in cases:
+            with self.subTest(text):
+                self.assertEqual(lettering.pieces(text), pieces)
+
+    def test_phrase_marks_keep_out_of_tags_and_placeholders(self):
+        text = '<color=#FFAE12>コインが_COUNT_枚</color>足りません。<link="https://a.example">利用規約</link>'
+        marked = self.phrases.mark(text)
+        self.assertEqual(marked.replace("\u200b", ""), text)
+        for whole in ("<color=#FFAE12>", "_COUNT_", '<link="https://a.example">', "</link>"):
+            self.assertIn(whole, marked)
+        self.assertIn("\u200b", marked)
 
     def test_a_medium_that_cannot_be_rendered_is_named_and_not_cached(self):
         levels, _ = self.read(f"{HEADER} | picture = text\n{EIGHT}\nPoland = Warsaw")
@@ -106,7 +133,7 @@ class ContentTest(unittest.TestCase):
                 self.assertEqual({language: texts[language] for language in forms}, forms)
 
     def test_events_follow_one_another_and_open_on_their_own_theme(self):
-        pool = LevelReader(self.glossary, self.studio).read(FACTS / "levels" / "events.txt")
+        pool = LevelReader(self.glossary, self.studio, self.phrases).read(FACTS / "levels" / "events.txt")
         tags = {level.id: level.tags for level in pool}
         previous_end = ""
         for event in schedules.calendar(read_lines(FACTS / "calendar.txt"), pool)["CalendarEvents"].values():

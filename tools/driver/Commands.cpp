@@ -43,7 +43,7 @@ bool Choose(const std::string& word, std::string_view yes, std::string_view no) 
 Json ListTexts(Player& player) {
     Json list = Json::array();
     for (const VisibleText& each : player.Texts())
-        list.push_back({{"view", each.view}, {"text", each.text}, {"fits", each.fits}});
+        list.push_back({{"view", each.view}, {"text", each.text}, {"fits", each.fits}, {"size", each.size}});
     return list;
 }
 

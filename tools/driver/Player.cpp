@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Strings.h"
 #include "engine/scene/Items.h"
@@ -51,6 +52,11 @@ bool IsInView(const Node& item) {
     for (const Node* around = item.Parent(); around; around = around->Parent())
         if (around->clip() && !around->Covers(around->ToLocal(item.WorldCentre()), {})) return false;
     return true;
+}
+
+double DrawnSize(const Label& label) {
+    const Vec2 up = label.ToWorld({0, 1}) - label.ToWorld({0, 0});
+    return label.FontSize() * std::hypot(up.x, up.y);
 }
 
 std::string ViewOf(const Node* node) {
@@ -119,7 +125,7 @@ std::vector<VisibleText> Player::Texts() {
     std::vector<VisibleText> texts;
     for (const Label* label : Shown<Label>(game.stage.Canvas()))
         if (!label->Text().empty() && IsInView(*label))
-            texts.push_back({ViewOf(label), label->ShownText(), label->Fits()});
+            texts.push_back({ViewOf(label), label->ShownText(), label->Fits(), DrawnSize(*label)});
     return texts;
 }
 

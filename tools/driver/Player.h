@@ -15,6 +15,8 @@ struct VisibleText {
     std::string view;
     std::string text;
     bool fits = true;
+    /// The font size as drawn, in canvas units.
+    double size = 0;
 };
 
 /// Somebody who plays a whole game on virtual time, with a finger on the real layouts and never through a handler.

@@ -5,6 +5,9 @@ import re
 import sys
 from pathlib import Path
 
+sys.path.insert(0, str(Path(__file__).parents[1] / "content"))
+from phrases import Phrases  # noqa: E402  the content builder's, shared
+
 HEADER = """// Generated from the keys of assets/Localization/EN.json.
 #pragma once
 
@@ -57,6 +60,11 @@ def main(table_path, header_path, *language_paths):
     for path in language_paths:
         if path.stem != "EN":
             check(path, languages[path.stem], languages["EN"])
+    # Japanese has no blanks: a line may break only between the phrases that the segmenter marks.
+    if "JA" in languages:
+        phrases = Phrases()
+        languages["JA"] = {key: phrases.mark(text) for key, text in languages["JA"].items()}
+        phrases.close()
     keys = sorted(languages["EN"])
     table = {key: {"Values": {code: texts[key] for code, texts in languages.items() if key in texts}} for key in keys}
     write_if_changed(table_path, json.dumps({"Translations": table}, ensure_ascii=False, separators=(",", ":")))

@@ -49,7 +49,7 @@ Vec2 Label::TextSize() const {
 std::string Label::ShownText() const {
     QString shown = Block().markup.text;
     for (const Markup::Span& sprite : Block().markup.sprites) shown[sprite.start] = u' ';
-    return shown.replace(QChar::LineSeparator, u'\n').toStdString();
+    return shown.replace(QChar::LineSeparator, u'\n').remove(TextBlock::kPhraseMark).toStdString();
 }
 
 bool Label::Fits() const { return Block().Fits() && Block().HasAllGlyphs(); }

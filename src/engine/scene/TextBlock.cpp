@@ -13,6 +13,34 @@ constexpr int kLayoutSize = 64;
 constexpr double kLineHeight = kLayoutSize * 1.2;
 constexpr double kBaseline = kLayoutSize * 0.96;
 constexpr double kShrinkStep = 0.93;
+constexpr double kNarrowest = 0.75;
+constexpr double kUnwrapped = 1e6;
+
+bool IsBlank(QChar letter) {
+    return letter.isSpace() || letter == TextBlock::kPhraseMark || letter == QChar::LineSeparator;
+}
+
+// A mark that belongs to the word before it, as in French "Bravo !", stays on that word's line; one that opens,
+// as in "« Oui »", stays with the word after it.
+bool Closes(QChar letter) { return QStringView(u"!?:;.,)]}»%…、。，．！？）」』〉》").contains(letter); }
+bool Opens(QChar letter) { return QStringView(u"([{«¿¡„“「『〈《").contains(letter); }
+
+// A compound such as "Baden-Württemberg" may go on after its hyphen, but "-5" stays whole.
+bool EndsCompound(const QString& text, qsizetype at) {
+    return text[at - 1] == u'-' && at >= 2 && text[at - 2].isLetter() && text[at].isLetter();
+}
+
+/// Whether a line may begin at `at`.
+bool MayBreakBefore(const QString& text, qsizetype at) {
+    const QChar before = text[at - 1];
+    const QChar next = text[at];
+    if (before == QChar::LineSeparator) return true;
+    if (EndsCompound(text, at)) return true;
+    if (!IsBlank(before) || IsBlank(next) || Closes(next)) return false;
+    qsizetype word = at - 1;
+    while (word > 0 && IsBlank(text[word - 1])) --word;
+    return word > 0 && !Opens(text[word - 1]);
+}
 
 }  // namespace
 
@@ -26,48 +54,124 @@ TextBlock::TextBlock(Markup text, const TextStyle& style, Vec2 box) : markup(std
     layout.setText(markup.text);
     layout.setFormats(markup.formats);
     layout.setCacheEnabled(true);
+    QTextOption option;
+    option.setWrapMode(QTextOption::ManualWrap);
+    option.setUseDesignMetrics(true);
+    layout.setTextOption(option);
+    MeasurePieces();
 
-    const auto wrapMode = style.wraps ? QTextOption::WordWrap : QTextOption::ManualWrap;
     const double smallest = std::min(style.fontSize, kSmallestFont);
     for (int shrunk = 0;; ++shrunk) {
         const double size = style.fontSize * std::pow(kShrinkStep, shrunk);
         if (size <= smallest) break;
-        if (TryToFit(size, 1, wrapMode)) return;
+        if (TryToFit(size, 1)) return;
     }
-    for (const double narrowing : {1.0, 0.91, 0.83, 0.75})
-        if (TryToFit(smallest, narrowing, wrapMode)) return;
-    fits = false;
-    TryToFit(smallest, 0.75, QTextOption::WrapAtWordBoundaryOrAnywhere);
+    for (const double narrowing : {1.0, 0.91, 0.83})
+        if (TryToFit(smallest, narrowing)) return;
+    fits = TryToFit(smallest, kNarrowest, true);
 }
 
-bool TextBlock::TryToFit(double size, double narrowing, QTextOption::WrapMode wrapMode) {
-    QTextOption option;
-    option.setWrapMode(wrapMode);
-    option.setUseDesignMetrics(true);
-    layout.setTextOption(option);
+void TextBlock::MeasurePieces() {
+    const QString& text = markup.text;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+        line.setLineWidth(kUnwrapped);
+    layout.endLayout();
 
-    fontSize = size;
+    const auto xAt = [this](qsizetype at) { return layout.lineForTextPosition(int(at)).cursorToX(int(at)); };
+    for (qsizetype start = 0; start < text.size();) {
+        qsizetype next = start + 1;
+        while (next < text.size() && !MayBreakBefore(text, next)) ++next;
+        qsizetype end = next;
+        while (end > start && IsBlank(text[end - 1])) --end;
+        const bool startsLine = start == 0 || text[start - 1] == QChar::LineSeparator;
+        pieces.push_back({int(start), int(end), xAt(start), end > start ? xAt(end) : xAt(start), startsLine});
+        start = next;
+    }
+}
+
+std::vector<TextBlock::Line> TextBlock::Wrap(double width) const {
+    std::vector<Line> lines;
+    const Piece* first = nullptr;
+    for (const Piece& piece : pieces) {
+        if (!first || piece.startsLine || (style.wraps && piece.right - first->left > width)) {
+            lines.push_back({piece.start, piece.end, 0});
+            first = &piece;
+        }
+        lines.back().end = piece.end;
+        lines.back().width = std::max(0.0, piece.right - first->left);
+    }
+    return lines;
+}
+
+// Lines are laid out only for the size that is kept, since each layout shapes the whole text again.
+bool TextBlock::TryToFit(double size, double narrowing, bool isLastTry) {
     const double scale = size / kLayoutSize;
-    toUnits = QTransform::fromScale(scale * narrowing, scale);
-    BreakLines(box.x / toUnits.m11());
+    const QTransform units = QTransform::fromScale(scale * narrowing, scale);
+    const double width = box.x / units.m11();
+    const std::vector<Line> lines = Wrap(width);
+    double widest = 0;
+    for (const Line& line : lines) widest = std::max(widest, line.width);
+    const bool endsInBreak = markup.text.endsWith(QChar::LineSeparator);
     constexpr double kSlack = 0.5;
-    return Bounds().width() <= box.x + kSlack && Bounds().height() <= box.y + kSlack;
+    const bool fitting = widest * units.m11() <= box.x + kSlack &&
+                         double(lines.size() + endsInBreak) * kLineHeight * scale <= box.y + kSlack;
+    if (!fitting && !isLastTry) return false;
+    fontSize = size;
+    toUnits = units;
+    PlaceLines(lines, width);
+    return fitting;
 }
 
-void TextBlock::BreakLines(double width) {
+// The blank before each line becomes its line break. After a hyphen, a line break is put in, and the text after it
+// moves up by one letter in the layout.
+void TextBlock::PlaceLines(const std::vector<Line>& lines, double width) {
+    placed = lines;
+    insertions.clear();
+    QString broken = markup.text;
+    for (size_t index = lines.size() - 1; index >= 1 && index < lines.size(); --index) {
+        const int start = lines[index].start;
+        if (EndsCompound(markup.text, start)) {
+            broken.insert(start, QChar::LineSeparator);
+            insertions.insert(insertions.begin(), start);
+        } else {
+            broken[start - 1] = QChar::LineSeparator;
+        }
+    }
+    layout.setText(broken);
+    QList<QTextLayout::FormatRange> formats = markup.formats;
+    for (QTextLayout::FormatRange& range : formats) {
+        const int end = ToLayout(range.start + range.length);
+        range.start = ToLayout(range.start);
+        range.length = end - range.start;
+    }
+    layout.setFormats(formats);
     taken = {};
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        const double left = (width - line.naturalTextWidth()) * style.alignment;
-        const double top = line.lineNumber() * kLineHeight;
+        line.setLineWidth(kUnwrapped);
+        const size_t index = line.lineNumber();
+        const double lineWidth = index < lines.size() ? lines[index].width : 0;
+        const double left = (width - lineWidth) * style.alignment;
+        const double top = double(index) * kLineHeight;
         line.setPosition({left, top + kBaseline - line.ascent()});
-        taken |= QRectF(left, top, line.naturalTextWidth(), kLineHeight);
+        taken |= QRectF(left, top, lineWidth, kLineHeight);
     }
     layout.endLayout();
 }
 
+int TextBlock::ToLayout(int at) const {
+    return at + int(std::ranges::upper_bound(insertions, at) - insertions.begin());
+}
+
 QRectF TextBlock::Bounds() const { return toUnits.mapRect(taken); }
+
+QStringList TextBlock::Lines() const {
+    QStringList texts;
+    for (const Line& line : placed)
+        texts.append(markup.text.mid(line.start, line.end - line.start).remove(kPhraseMark));
+    return texts;
+}
 
 bool TextBlock::HasAllGlyphs() const {
     const QList<QGlyphRun> runs = layout.glyphRuns();
@@ -88,8 +192,8 @@ std::vector<QRectF> TextBlock::BoxesOf(const Markup::Span& span) const {
     std::vector<QRectF> boxes;
     for (int index = 0; index < layout.lineCount(); ++index) {
         const QTextLine line = layout.lineAt(index);
-        const int from = std::max(span.start, line.textStart());
-        const int to = std::min(span.start + span.length, line.textStart() + line.textLength());
+        const int from = std::max(ToLayout(span.start), line.textStart());
+        const int to = std::min(ToLayout(span.start + span.length), line.textStart() + line.textLength());
         if (from >= to) continue;
         const double left = line.cursorToX(from);
         boxes.push_back(toUnits.mapRect(QRectF(left, index * kLineHeight, line.cursorToX(to) - left, kLineHeight)));

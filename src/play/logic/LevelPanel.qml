@@ -41,7 +41,7 @@ CanvasGroup {
         },
         Node { id: healthBlock; objectName: "healthBlockRect"; anchor: Node.TopRight; size: "330x150" },
         Node {
-            objectName: "skipButtonRect"; anchor: Node.BottomLeft; pivot: "1,0.5"; size: "290x160"
+            objectName: "skipButtonRect"; anchor: Node.BottomLeft; pivot: "1,0.5"; size: "360x160"
 
             TextButton {
                 objectName: "skipButton"; anchor: Node.Fill; size: "0x0"; colors: Theme.violet; radius: 56

@@ -5,7 +5,7 @@ Image {
     anchor: Node.Fill
 
     Label {
-        objectName: "description"; anchor: Node.Fill; at: "0,4"; size: "-26x-72"
+        objectName: "description"; anchor: Node.Fill; at: "0,4"; size: "-8x-72"
         families: Theme.families; weight: 700
     }
     Image {

@@ -23,7 +23,7 @@ std::array<Route, 6> ButtonRoutes(const GamePanel& panel) {
     return {{
         {panel.backButtonRect, {-160, 160}, {90, -100}},
         {panel.healthBlockRect, {180, 180}, {-80, -105}},
-        {panel.skipButtonRect, {-830, 380}, {330, 380}},
+        {panel.skipButtonRect, {-830, 380}, {400, 380}},
         {panel.issueButtonRect, {-120, 120}, {220, 140}},
         {panel.hintButtonRect, {280, 320}, {-60, 320}},
         {panel.answerButtonRect, {0, -2982}, {0, -2482}},

@@ -1,7 +1,12 @@
+#include <regex>
 #include <set>
 
 #include "core/model/Config.h"
+#include "core/model/LevelsScheme.h"
+#include "driver/Records.h"
 #include "engine/Resources.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/TextBlock.h"
 #include "journeys/Journey.h"
 #include "platform/Settings.h"
 #include "shell/localization/LocalizationController.h"
@@ -37,6 +42,57 @@ TEST_F(Language, FollowsTheCountryAtFirstAndTheRecordAfterwards) {
         EXPECT_EQ(LocalizationController::Instance->IsFirstStart, savedLanguage.empty());
         EXPECT_EQ(LocalizationController::Instance->CurrentCountryCode, country);
         EXPECT_EQ(Record().CountryCode, country);
+    }
+}
+
+void CollectTranslated(Node& node, std::vector<Label*>& found) {
+    if (auto* const label = dynamic_cast<Label*>(&node); label && !label->Key().empty()) found.push_back(label);
+    for (Node* const child : node.Children()) CollectTranslated(*child, found);
+}
+
+// Each label of every view shows its translation in every language without a split word and at the smallest size
+// or larger; the numbers that fill the placeholders are taken wide.
+TEST_F(Language, EveryTranslatedLabelFitsItsPlaceInEveryLanguage) {
+    Give(RecordAfter(4));
+    Start();
+    const auto table = LocalizationTableModel::FromJson(Resources::Text(Config::Load().localizationTableRoute).value());
+    std::vector<Label*> labels;
+    CollectTranslated(player->game.stage.Canvas(), labels);
+    ASSERT_GT(labels.size(), 100U);
+    const std::regex placeholder(R"(_[A-Za-z0-9]+_|\{\d+\})");
+    for (Label* const label : labels) {
+        const auto key = ParseEnum<LocalizationKeys>(label->Key());
+        ASSERT_TRUE(key) << label->Key();
+        for (const LocalizationType language : kAllLanguages) {
+            label->SetText(std::regex_replace(table.Translate(*key, language), placeholder, "99"));
+            EXPECT_TRUE(label->Fits()) << label->Key() << " in " << NameOf(language) << ": " << label->Text();
+            EXPECT_GE(label->FontSize(), TextBlock::kSmallestFont) << label->Key();
+        }
+    }
+}
+
+// What a player sees is drawn at the smallest size or larger, once the scaling of every item above it is counted.
+TEST_F(Language, TheLevelAndTheMapShowNoTextBelowTheSmallestSize) {
+    for (const std::string language : {"EN", "DE", "EL", "JA"}) {
+        SCOPED_TRACE(language);
+        const auto scheme = Resources::Text(fmt::format("LevelsSchemes/LevelsScheme_{0}_v2", language));
+        PlayerSavesData record =
+            lumarix::RecordAfter(5, kDefaultStart, LevelsScheme::FromJson(scheme.value()).TaskNameArray);
+        record.Loc = language;
+        StartOnMap(record);
+        for (const bool onMap : {true, false}) {
+            const std::vector<VisibleText> texts = player->Texts();
+            EXPECT_GT(texts.size(), 5U);
+            for (const VisibleText& each : texts) {
+                EXPECT_TRUE(each.fits) << each.view << ": " << each.text;
+                EXPECT_GE(each.size, TextBlock::kSmallestFont - 0.01) << each.view << ": " << each.text;
+            }
+            if (onMap) {
+                player->TapWhenReady("LevelIcon.Click:5");
+                WaitFor("GameView");
+                player->Wait(3);
+            }
+        }
     }
 }
 
