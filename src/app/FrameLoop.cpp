@@ -19,11 +19,18 @@ volatile std::sig_atomic_t isAskedToQuit = 0;
 
 }  // namespace
 
-FrameLoop::FrameLoop(Game& game) : game(game) {
+FrameLoop::FrameLoop(Game& game) : game(game), isFirstFrameShown(game.stage.isExposed()) {
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { isAskedToQuit = 1; });
     timer.setSingleShot(true);
     timer.setTimerType(Qt::PreciseTimer);
     timer.callOnTimeout([this] { Tick(); });
+    clock.start();
+    RunDueSteps();
+    if (isFirstFrameShown) {  // the window has been showing the game already
+        timer.start(0);
+        return;
+    }
+
     QObject::connect(
         &game.stage, &QQuickWindow::frameSwapped, &timer,
         [this] {
@@ -32,8 +39,6 @@ FrameLoop::FrameLoop(Game& game) : game(game) {
             timer.start(0);
         },
         Qt::SingleShotConnection);
-    clock.start();
-    RunDueSteps();
     timer.start(kMostMillisecondsForTheFirstFrame);
 }
 

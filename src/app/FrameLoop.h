@@ -23,7 +23,7 @@ private:
     QTimer timer;
     QElapsedTimer clock;
     qint64 stepsDone = 0;
-    bool isFirstFrameShown = false;
+    bool isFirstFrameShown;
 };
 
 }  // namespace lumarix
