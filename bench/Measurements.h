@@ -14,5 +14,7 @@ void MeasureMemory(const std::filesystem::path& data);
 void MeasureRest(const std::filesystem::path& data);
 /// A launch on the wall clock, up to the loaded game.
 void MeasureLaunch(const std::filesystem::path& data);
+/// Stores a player who holds that many cards, all won, of levels beyond the shipped campaign.
+void StoreCards(const std::filesystem::path& data, int cards);
 
 }  // namespace lumarix::bench

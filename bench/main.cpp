@@ -45,9 +45,38 @@ void ReportLaunches(const QString& usualData, const QString& largeData) {
     const auto median = [](const std::vector<double>& samples) { return Percentile(samples, 50); };
     fmt::print("Bare window {0:.0f} ms; first frame {1:.0f} ms; processor time until loaded {2:.0f} ms\n", median(bare),
                median(firstFrame), median(loaded));
-    Row("First frame, against the bare window", median(firstFrame) / median(bare), "times", 3);
-    Row("Loading, against the bare window", median(loaded) / median(bare), "times", 10);
+    Row("First frame, against the bare window", median(firstFrame) / median(bare), "times", 2.5);
+    Row("Loading, against the bare window", median(loaded) / median(bare), "times", 8);
     Row("Loading with 5,000 levels", median(loadedLarge) / median(loaded), "times", 2);
+}
+
+// A player's cards are read, written and enciphered whole at every save.
+void ReportCards(const QString& folder) {
+    const QString none = folder + "/none";
+    const QString many = folder + "/many";
+    MeasureApart({"cards", none, "0"});
+    MeasureApart({"cards", many, "10000"});
+    std::vector<double> withNone, withMany;
+    for (int launch = 0; launch < kLaunches; ++launch) {
+        withNone.push_back(MeasureApart({"launch", none}).at("started"));
+        withMany.push_back(MeasureApart({"launch", many}).at("started"));
+    }
+    fmt::print("Processor time until started, with no cards {0:.0f} ms, with 10,000 {1:.0f} ms\n",
+               Percentile(withNone, 50), Percentile(withMany, 50));
+    Row("Starting with 10,000 cards", Percentile(withMany, 50) / Percentile(withNone, 50), "times", 2);
+}
+
+void ReportStarts(const QTemporaryDir& folder) {
+    ReportLaunches(folder.filePath("usual"), folder.filePath("large"));
+    ReportCards(folder.filePath("cards"));
+}
+
+/// Only the starts: the two players' data are made by their frames, which are not told.
+void ReportStartsOnly() {
+    const QTemporaryDir folder;
+    MeasureApart({"frames", folder.filePath("usual"), "100"});
+    MeasureApart({"frames", folder.filePath("large"), "5000"});
+    ReportStarts(folder);
 }
 
 void Report() {
@@ -55,7 +84,7 @@ void Report() {
     const QString usual = folder.filePath("usual");
     const QString large = folder.filePath("large");
     ReportFrames(MeasureApart({"frames", usual, "100"}), MeasureApart({"frames", large, "5000"}));
-    ReportLaunches(usual, large);
+    ReportStarts(folder);
 
     const Figures rest = MeasureApart({"rest", folder.filePath("rest")});
     Row("Resting on the map", rest.at("restingPercent"), "%", 5);
@@ -77,8 +106,10 @@ int main(int argc, char** argv) {
         const QString measurement = arguments.value(1);
         const std::filesystem::path data = arguments.value(2).toStdString();
         if (measurement.isEmpty()) Report();
+        if (measurement == "starts") ReportStartsOnly();
         if (measurement == "frames") MeasureFrames(data, arguments.value(3).toInt());
         if (measurement == "launch") MeasureLaunch(data);
+        if (measurement == "cards") StoreCards(data, arguments.value(3).toInt());
         if (measurement == "rest") MeasureRest(data);
         if (measurement == "memory") MeasureMemory(data);
         return 0;

@@ -12,6 +12,7 @@ through to the rings, and then the back button, which is hidden until then.
 
 import json
 import math
+import os
 import re
 import signal
 import subprocess
@@ -125,14 +126,34 @@ def shortest_turn(a, b):
     return (b - a + 180) % 360 - 180
 
 
+def mapped_libraries(process):
+    return Path(f"/proc/{process.pid}/maps").read_text()
+
+
+def without_a_session_bus(folder):
+    """A session with no bus, where the bus library would launch one: a stand-in launcher notes that it was asked."""
+    launcher = folder / "dbus-launch"
+    launcher.write_text(f"#!/bin/sh\ntouch '{folder / 'asked'}'\nexit 1\n")
+    launcher.chmod(0o755)
+    environment = {name: value for name, value in os.environ.items() if name != "DBUS_SESSION_BUS_ADDRESS"}
+    return environment | {"PATH": f"{folder}:{os.environ['PATH']}", "XDG_RUNTIME_DIR": str(folder)}
+
+
 def play(build, data):
+    session = data.parent / "session"
+    session.mkdir(mode=0o700)
+    # SDL's silent driver stands in for a sound card, so that the sounds of play go all the way to the mixer.
     game = subprocess.Popen([str(build / "bin" / "lumarix"), "--data", str(data)], stdout=subprocess.DEVNULL,
-                            stderr=subprocess.DEVNULL)
+                            stderr=subprocess.DEVNULL, env=without_a_session_bus(session) | {"SDL_AUDIODRIVER": "dummy"})
     log = Log(data / "lumarix.log")
     problems = []
     try:
         window = Window(game)
         log.wait_for(r"Loaded in", "the game loads")
+        if "libSDL2" in mapped_libraries(game):
+            problems.append("sound libraries were loaded before any sound played")
+        if (session / "asked").exists():
+            problems.append("the game looked for a session bus where there is none")
         time.sleep(1.5)  # the language popup comes in
         window.click(PLAY)
         log.wait_for(r"Activate1", "Play starts the first level and its tutorial")
@@ -171,6 +192,9 @@ def play(build, data):
         window.click(BACK)
         log.wait_for(r"Level start with index 1", "the back button leaves the first level")
         time.sleep(1.5)  # the record is written half a second after a change
+        if "libSDL2_mixer" not in mapped_libraries(game):
+            problems.append("the sounds of the first level did not load the mixer")
+        problems += [f"the log says: {line}" for line in log.lines() if re.search("sound|mixer", line)]
     finally:
         game.send_signal(signal.SIGTERM)
         game.wait(timeout=PATIENCE)

@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QQuickWindow>
 
 #include "app/Version.h"
@@ -10,9 +11,19 @@ namespace {
 
 bool HasGraphicsCard() { return !QDir("/dev/dri").entryList({"renderD*"}, QDir::System | QDir::Readable).isEmpty(); }
 
+/// With neither an address nor the usual socket, the bus library would try to launch a bus of its own, for Qt's
+/// accessibility bridge, at every start. An address it cannot use makes it give up at once.
+void LookForNoBusWhereThereIsNone() {
+    if (qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS")) return;
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && QFileInfo::exists(runtime + "/bus")) return;
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+}
+
 /// Qt reads these before its application object exists.
 int& Prepare(int& argc, Application::Display display) {
     if (display == Application::Display::None) qputenv("QT_QPA_PLATFORM", "offscreen");
+    LookForNoBusWhereThereIsNone();
     // The game has one thread, and draws on it.
     qputenv("QSG_RENDER_LOOP", "basic");
     // Emulated OpenGL takes twice the time and memory of the software renderer.

@@ -12,31 +12,52 @@ constexpr double kStepMilliseconds = kFixedStep * 1000;
 /// After a longer stall the game slows down rather than leaps.
 constexpr qint64 kMostStepsInAFrame = 15;
 constexpr int kPausedPollMilliseconds = 250;
+/// A window that starts minimised or hidden shows nothing, and the game must load all the same.
+constexpr qint64 kMostMillisecondsForTheFirstFrame = 1000;
 
 volatile std::sig_atomic_t isAskedToQuit = 0;
 
 }  // namespace
 
-FrameLoop::FrameLoop(Game& game) : game(game) {
+FrameLoop::FrameLoop(Game& game) : game(game), isFirstFrameShown(game.stage.isExposed()) {
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { isAskedToQuit = 1; });
     timer.setSingleShot(true);
     timer.setTimerType(Qt::PreciseTimer);
     timer.callOnTimeout([this] { Tick(); });
     clock.start();
     RunDueSteps();
-    timer.start(0);
+    if (isFirstFrameShown) {  // the window has been showing the game already
+        timer.start(0);
+        return;
+    }
+
+    QObject::connect(
+        &game.stage, &QQuickWindow::frameSwapped, &timer,
+        [this] {
+            isFirstFrameShown = true;
+            StartAgain();
+            timer.start(0);
+        },
+        Qt::SingleShotConnection);
+    timer.start(kMostMillisecondsForTheFirstFrame);
 }
 
 void FrameLoop::Tick() {
     if (isAskedToQuit) return QCoreApplication::quit();
+    if (!std::exchange(isFirstFrameShown, true)) StartAgain();
     game.SetPaused(game.stage.windowStates().testFlag(Qt::WindowMinimized));
     if (game.IsPaused()) {
-        clock.restart();
-        stepsDone = 0;
+        StartAgain();
         return timer.start(kPausedPollMilliseconds);
     }
     RunDueSteps();
     timer.start(std::max(0, qCeil(double(stepsDone) * kStepMilliseconds - double(clock.elapsed()))));
+}
+
+/// The time spent waiting is not played out afterwards in a burst of steps.
+void FrameLoop::StartAgain() {
+    clock.restart();
+    stepsDone = 0;
 }
 
 void FrameLoop::RunDueSteps() {

@@ -24,6 +24,13 @@ PlayerSavesData& saves = SavesController::playerSavesData;
 RoutineHandle gatheringSave;
 RoutineHandle writingSave{Segment::Update, Overlap::Replace};
 
+/// What the holds have kept back. An immediate save outranks a deferred one.
+enum class HeldSave { None, Deferred, Immediate };
+int holds = 0;
+HeldSave held = HeldSave::None;
+
+void Hold(HeldSave save) { held = std::max(held, save); }
+
 void StampTime() {
     saves.Timestamp = std::chrono::floor<std::chrono::milliseconds>(Clock::Now().time_since_epoch()).count();
 }
@@ -36,7 +43,14 @@ Routine WriteRoutine() {
 
 Routine SaveRoutine() {
     co_await Seconds(kSaveDelaySeconds);
+    if (holds > 0) co_return Hold(HeldSave::Deferred);
     writingSave.Start(WriteRoutine());
+}
+
+void WriteAtOnce() {
+    writingSave.Kill();  // it carries an older state, and would land after this one
+    StampTime();
+    if (SaveSystem::SavePlayer(saves)) Log::Info("Saves Saved.");
 }
 
 void SaveAndAnnounce() {
@@ -62,7 +76,8 @@ void RescheduleEnergyNotification() {
 
 void SavesController::Init() {
     // A restart must not throw away the changes of its last half second.
-    if (gatheringSave.Kill() + writingSave.Kill() > 0) SavePlayerData(true);
+    if (gatheringSave.Kill() + writingSave.Kill() > 0) Hold(HeldSave::Immediate);
+    FlushSaves();
 
     if (std::optional<PlayerSavesData> stored = SaveSystem::LoadPlayer()) {
         saves = std::move(*stored);
@@ -86,12 +101,32 @@ void SavesController::SavePlayerData(bool isImmediately) {
         gatheringSave.Start(SaveRoutine());
         return;
     }
-    writingSave.Kill();  // it carries an older state, and would land after this one
-    StampTime();
-    if (SaveSystem::SavePlayer(saves)) Log::Info("Saves Saved.");
+    if (holds > 0) {
+        StampTime();
+        return Hold(HeldSave::Immediate);
+    }
+    WriteAtOnce();
+}
+
+void SavesController::HoldSaves() { ++holds; }
+
+void SavesController::ReleaseSaves() {
+    if (holds == 0 || --holds > 0) return;
+    // The write carries every change asked for so far, so a deferred one still gathering would only repeat it.
+    const HeldSave save = std::exchange(held, HeldSave::None);
+    if (save != HeldSave::None) gatheringSave.Kill();
+    if (save == HeldSave::Immediate) WriteAtOnce();
+    if (save == HeldSave::Deferred) writingSave.Start(WriteRoutine());
+}
+
+void SavesController::FlushSaves() {
+    if (std::exchange(held, HeldSave::None) == HeldSave::None) return;
+    gatheringSave.Kill();
+    WriteAtOnce();
 }
 
 void SavesController::DeletePlayerData() {
+    held = HeldSave::None;
     gatheringSave.Kill();
     writingSave.Kill();
     SaveSystem::DeleteSaves();

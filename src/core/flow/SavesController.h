@@ -23,6 +23,13 @@ public:
     static void CheckSavesForUpdates();
     /// A deferred save gathers the changes of the next half second into one write.
     static void SavePlayerData(bool isImmediately);
+    /// While held, saves are only noted, and the record is enciphered and written once when the last hold is released:
+    /// a start asks for several, each of which would encipher every card again. What is not written yet has not been
+    /// reported saved either, so a kill leaves the last record that was.
+    static void HoldSaves();
+    static void ReleaseSaves();
+    /// Writes what the holds have gathered, at once; for a quit, a pause or a reading of the store.
+    static void FlushSaves();
     static void DeletePlayerData();
 
     static void AddCoins(int amount);

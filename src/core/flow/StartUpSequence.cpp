@@ -124,7 +124,7 @@ void NoteThePlayerIsBack() {
 }
 
 /// What happens once for each launch, and not again at a restart.
-Routine WelcomePlayer() {
+void WelcomePlayer() {
     GameManager& game = *GameManager::Instance;
     TiktokPlugin::Instance->Init();
     TiktokPlugin::Instance->StartTrack();
@@ -139,9 +139,28 @@ Routine WelcomePlayer() {
     NoteThePlayerIsBack();
 
     CheckAppVersion();
+}
+
+Routine WaitForTheUpdatePrompt() {
     co_await Seconds(kPopupFadeSeconds);  // a prompt that is still fading in would pass for closed
     co_await Until([] { return !Views().appUpdatesView->IsActive(); });
 }
+
+/// Holds the saves of a start for as long as it runs, so that they reach the disk as one, also when it is cut short.
+class HeldSaves {
+public:
+    HeldSaves() { SavesController::HoldSaves(); }
+    HeldSaves(const HeldSaves&) = delete;
+    HeldSaves& operator=(const HeldSaves&) = delete;
+    ~HeldSaves() { Release(); }
+
+    void Release() {
+        if (std::exchange(isHeld, false)) SavesController::ReleaseSaves();
+    }
+
+private:
+    bool isHeld = true;
+};
 
 }  // namespace
 
@@ -168,6 +187,7 @@ void StartUpSequence::Restart(Action onCompleteAction) {
 }
 
 Routine StartUpSequence::StartUpLoadingRoutine(bool isRestart) {
+    HeldSaves saves;
     ViewsManager& views = Views();
     Stopwatch stopwatch;
     stopwatch.Start();
@@ -180,7 +200,9 @@ Routine StartUpSequence::StartUpLoadingRoutine(bool isRestart) {
     BuildGame();
     GameManager::Instance->isAllLoaded = true;
 
-    if (!isRestart) co_await WelcomePlayer();
+    if (!isRestart) WelcomePlayer();
+    saves.Release();
+    if (!isRestart) co_await WaitForTheUpdatePrompt();
     for (const Action& completion : std::exchange(completions, {})) completion();
 
     co_await Seconds(kPopupFadeSeconds);

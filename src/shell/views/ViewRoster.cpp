@@ -1,4 +1,5 @@
 #include "devtools/TestModeView.h"
+#include "engine/Clock.h"
 #include "events/calendar/awards/CalendarEventsAwardsPopup.h"
 #include "events/calendar/awards/WinTheCupView.h"
 #include "events/calendar/awards/WinTheMedalView.h"
@@ -153,7 +154,12 @@ Routine ViewsManager::CreateViewsRoutine() {
     int created = 0;
     for (const Slot& slot : Slots()) {
         if (slot.get(*this)) continue;
-        if (created++ % kViewsPerFrame == 0) co_await NextFrame();
+        if (created++ % kViewsPerFrame == 0) {
+            // A wait of no time can end in the frame that began it, which would build views before the loading
+            // screen that this frame is to show.
+            const auto isNextFrame = [startedAt = Clock::RealTime()] { return Clock::RealTime() > startedAt; };
+            co_await Until(isNextFrame);
+        }
         InvokeSafely([&] { slot.create(*this); });
     }
 }

@@ -7,6 +7,7 @@
 #include "core/model/SaveSystem.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
+#include "engine/Log.h"
 #include "engine/Strings.h"
 #include "journeys/Journey.h"
 #include "platform/Preferences.h"
@@ -115,6 +116,56 @@ TEST_F(Saves, APendingChangeSurvivesARestartAndAQuit) {
     SavesController::AddHints(100);
     Launch();
     EXPECT_EQ(Record().Hints, 113);
+}
+
+TEST_F(Saves, AStartWritesItsSavesOnceAndTheStoredRecordIsTheLatest) {
+    PlayerSavesData old = RecordAfter(4);
+    old.SavesVersion = 27;
+    PlayerSavesData enteringAnEvent = RecordAfter(45);
+    for (const auto& [record, startsAnEvent] : {std::pair{old, false}, {enteringAnEvent, true}}) {
+        Give(record);
+        Launch();
+        const Owner listening;
+        int writes = 0;
+        Log::Written.Subscribe(listening, [&](LogType, const std::string& line) { writes += line == "Saves Saved."; });
+        ASSERT_TRUE(player->WaitUntil([] { return GameManager::Instance->isAllLoaded; }));
+        player->Wait(0.1);  // held deferred saves alone are written off the main thread
+        EXPECT_EQ(writes, 1) << "a player " << (startsAnEvent ? "entering an event" : "with an old record");
+        EXPECT_EQ(Record().CalendarEventActiveId > 0, startsAnEvent);
+        const PlayerSavesData stored = SaveSystem::LoadPlayer().value();
+        EXPECT_EQ(
+            std::tie(stored.SavesVersion, stored.SessionCounter, stored.UserId, stored.CalendarEventActiveId),
+            std::tie(Record().SavesVersion, Record().SessionCounter, Record().UserId, Record().CalendarEventActiveId));
+        WaitUntilLoaded();
+        player->Wait(1);
+        EXPECT_TRUE(SaveSystem::LoadPlayer().value() == Record()) << "the stored record is the one in play";
+    }
+    Record().Coins = 321;
+    SavesController::SavePlayerData(true);
+    EXPECT_EQ(StoredCoins(), 321) << "after the start, an immediate save is stored when it returns";
+}
+
+// A start holds its saves back for a few seconds; whatever cuts it short must find them on the disk.
+TEST_F(Saves, AChangeInTheMiddleOfAStartSurvivesARestartAPauseAndAQuit) {
+    const std::vector<std::pair<std::string, std::function<void()>>> cuts{
+        {"restart",
+         [this] {
+             GameManager::Instance->RestartApp();
+             WaitUntilLoaded();
+         }},
+        {"pause", [this] { player->game.SetPaused(true); }},
+        {"quit", [this] { Launch(); }},
+    };
+    for (const auto& [cut, cutShort] : cuts) {
+        Give(RecordAfter(4));
+        Launch();
+        player->Wait(0.3);
+        ASSERT_FALSE(GameManager::Instance->isAllLoaded);
+        SavesController::AddHints(10);
+        SavesController::SavePlayerData(true);
+        cutShort();
+        EXPECT_EQ(SaveSystem::LoadPlayer().value().Hints, RecordAfter(4).Hints + 10) << cut;
+    }
 }
 
 TEST_F(Saves, AnUnreadableRecordIsKeptAsideBeforeAFreshOneReplacesIt) {

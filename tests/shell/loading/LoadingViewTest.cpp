@@ -23,6 +23,7 @@ TEST_F(LoadingViewTest, ComesFirstAndKeepsMovingWhileTheOtherViewsAreBuilt) {
     Launch();
     player->Wait(kFixedStep);
     ASSERT_TRUE(player->Sees("LoadingView"));
+    EXPECT_FALSE(Views().mainView) << "the frame that shows the loading screen builds no other view";
 
     Rig* const orbit = Views().loadingView->container.findChild<Rig*>();
     ASSERT_TRUE(orbit && orbit->Current());
