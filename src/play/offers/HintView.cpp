@@ -13,7 +13,7 @@ using enum LocalizationKeys;
 HintView::HintView() : OfferPopup("HintView", "hintsForAdds", RewardType::hint) {
     HANDLE(OnBuyHintsForCoinsClicked);
     HANDLE(OnGetHintsForAddsButtonClicked);
-    Handle("OnBuyCoinsButtonClicked", [] { OpenShop(); });
+    Handle("OnBuyCoinsButtonClicked", [this] { OpenShop(); });
     Handle("OnClosePopupButtonClicked", [this] { CloseView(); });
 }
 
