@@ -24,6 +24,12 @@ Stage::Stage(QSize size, Sprite sky) {
     canvas.SetSize(kCanvasSize);
     canvas.setClip(true);
     canvas.setParentItem(contentItem());
+    FitCanvas();
+}
+
+void Stage::resizeEvent(QResizeEvent* event) {
+    QQuickWindow::resizeEvent(event);
+    FitCanvas();  // before the next frame, for a tap may come first
 }
 
 // The canvas takes a whole number of pixels, so that full screens meet its edges exactly.
