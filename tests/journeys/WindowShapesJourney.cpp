@@ -1,3 +1,6 @@
+#include <QSvgRenderer>
+
+#include "engine/Resources.h"
 #include "engine/scene/Items.h"
 #include "journeys/Journey.h"
 
@@ -113,11 +116,58 @@ TEST_F(WindowShapes, EveryScreenFillsTheWindowOfEveryPhone) {
         options.virtualStart = kEaster;
         Give(RecordAfter(45));
         Start();
+        EXPECT_THAT(ShortLayers(), IsEmpty()) << "the event's map";
         player->TapWhenReady("CalendarEventMapController.OnPlayButtonClicked");
         WaitFor("GameView");
         EXPECT_THAT(ShortLayers(), IsEmpty()) << "an event level";
         Quit();
         options.virtualStart = kDefaultStart;
+    }
+}
+
+/// Where the art's own rectangle lands in the world, for an image that covers its box.
+WorldBox CoveredPart(const Image& image, const QRectF& inArt) {
+    const WorldBox box = BoxOf(image);
+    const Vec2 art = image.GetSprite().Size();
+    const double scale = std::max((box.right - box.left) / art.x, (box.top - box.bottom) / art.y);
+    const QPointF align = image.property("align").toPointF();
+    const double left = box.left + (box.right - box.left - art.x * scale) * align.x();
+    const double top = box.top - (box.top - box.bottom - art.y * scale) * align.y();
+    return {left + inArt.left() * scale, top - inArt.bottom() * scale, left + inArt.right() * scale,
+            top - inArt.top() * scale};
+}
+
+TEST_F(WindowShapes, AnEventLevelsSceneryStandsClearOfItsButtons) {
+    for (const auto& [shape, window] : kPhones) {
+        SCOPED_TRACE(shape);
+        options.windowSize = window;
+        options.virtualStart = kEaster;
+        Give(RecordAfter(45));
+        Start();
+        player->TapWhenReady("CalendarEventMapController.OnPlayButtonClicked");
+        WaitFor("GameView");
+        player->Wait(2);
+
+        Node& canvas = player->game.stage.Canvas();
+        const std::vector<Node*> backgrounds = FindShown(canvas, "background");
+        const auto event = std::ranges::find_if(backgrounds, [](const Node* each) {
+            return qobject_cast<const Image*>(each)->GetSprite().Name().find("events/") != std::string::npos;
+        });
+        ASSERT_NE(event, backgrounds.end()) << "the event's own background";
+        const Image& background = *qobject_cast<const Image*>(*event);
+        QSvgRenderer art(QString::fromStdString(Resources::Find(background.GetSprite().Name(), {".svg"})->string()));
+        const QRectF standing = art.boundsOnElement("standing");
+        ASSERT_FALSE(standing.isEmpty());
+        const WorldBox scenery = CoveredPart(background, standing);
+
+        int buttons = 0;
+        for (const char* name : {"issueButton", "skipButton", "hintButtonRect"})
+            for (const Node* button : FindShown(canvas, name)) {
+                ++buttons;
+                EXPECT_FALSE(BoxOf(*button).Overlaps(scenery)) << name;
+            }
+        EXPECT_GE(buttons, 2) << "the report and hint buttons at least";
+        Quit();
     }
 }
 
