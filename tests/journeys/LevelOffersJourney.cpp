@@ -1,5 +1,6 @@
 #include "app/Adapters.h"
 #include "core/flow/GameManager.h"
+#include "engine/scene/Items.h"
 #include "journeys/Journey.h"
 
 namespace lumarix {
@@ -25,6 +26,14 @@ protected:
         WaitFor("HeartView");
     }
 
+    /// The controls of the close buttons that are drawn now, whether or not a finger would reach them.
+    std::vector<std::string> ShownCloseButtons() {
+        std::vector<std::string> names;
+        for (const Node* shown : FindShown(player->game.stage.Canvas(), "closeButton"))
+            names.push_back(qobject_cast<const Button*>(shown)->ControlName());
+        return names;
+    }
+
     /// A second tap would find the popup already deaf.
     void TapOnlyOnce(std::string_view control) {
         player->TapWhenReady(control);
@@ -32,6 +41,45 @@ protected:
         player->Wait(1);
     }
 };
+
+TEST_F(LevelOffers, AnOfferKeepsItsCoinsOnItsCardAndGivesWayToTheCoinsScreen) {
+    const struct {
+        const char* opener;  // none for the lives, which open when the last is lost
+        const char* close;
+        const char* purse;
+    } offers[] = {
+        {"Type1LevelLogicView.OnSkipButtonPressed", "SkipView.OnClosePopupButtonClicked",
+         "SkipView.OnBuyCoinsButtonClicked"},
+        {"HintButtonHelper.OnClickShowHintPopup", "HintView.OnClosePopupButtonClicked",
+         "HintView.OnBuyCoinsButtonClicked"},
+        {nullptr, "HeartView.OnCloseButtonClicked", "HeartView.OnBuyCoinsClicked"},
+    };
+    for (const auto& [opener, close, purse] : offers) {
+        SCOPED_TRACE(purse);
+        StartLevelWith(kPrice);
+        if (opener)
+            player->TapWhenReady(opener);
+        else
+            LoseEveryLife();
+        player->Wait(1);
+        Node& canvas = player->game.stage.Canvas();
+        const std::vector<Node*> cards = FindShown(canvas, "frame");
+        const std::vector<Node*> counters = FindShown(canvas, "purse");
+        ASSERT_EQ(cards.size(), 1);
+        ASSERT_EQ(counters.size(), 1);
+        EXPECT_TRUE(BoxOf(*cards[0]).Holds(BoxOf(*counters[0]))) << "the coins lie on the offer's card";
+        EXPECT_THAT(ShownCloseButtons(), testing::ElementsAre(close));
+
+        player->TapWhenReady(purse);
+        WaitFor("ShopView");
+        player->Wait(1);
+        EXPECT_THAT(ShownCloseButtons(), testing::ElementsAre("ShopView.OnBackButtonClicked"));
+        player->Tap("ShopView.OnBackButtonClicked");
+        player->Wait(1);
+        EXPECT_THAT(ShownCloseButtons(), testing::ElementsAre(close)) << "the offer is back";
+        EXPECT_TRUE(player->CanTap(close));
+    }
+}
 
 TEST_F(LevelOffers, TheLastCoinsBuyALifeAndTheLevelGoesOn) {
     StartLevelWith(kPrice);

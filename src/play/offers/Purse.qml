@@ -2,7 +2,7 @@ import Lumarix
 
 // The player's coins at the top of an offer's card, under its title, and the way to more.
 Button {
-    anchor: Node.Top; at: "0,-125"; size: "440x140"
+    objectName: "purse"; anchor: Node.Top; at: "0,-125"; size: "440x140"
 
     Counter { anchor: Node.Left; size: "360x124"; colors: Theme.muted.slice(1, 2); icon: "common/coin"; labelName: "coinsAmount" }
     Plate {

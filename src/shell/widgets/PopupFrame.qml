@@ -36,6 +36,7 @@ Screen {
         }
         IconButton {
             id: close
+            objectName: "closeButton"
             anchor: Node.TopRight; pivot: "0.5,0.5"; at: "-44,-20"; size: "140x148"
             active: popup.closeHandler !== ""
             colors: Theme.red; radius: 70; icon: "common/close"
