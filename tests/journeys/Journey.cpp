@@ -4,6 +4,7 @@
 #include "driver/Records.h"
 #include "engine/Files.h"
 #include "engine/Strings.h"
+#include "engine/scene/Items.h"
 
 namespace lumarix {
 namespace {
@@ -103,6 +104,13 @@ void Journey::WatchAd() {
     WaitFor("AdScreen");
     player->Wait(kAdSeconds);
     player->Tap("AdScreen.Close");
+}
+
+std::vector<std::string> Journey::ShownCloseButtons() {
+    std::vector<std::string> names;
+    for (const Node* shown : FindShown(player->game.stage.Canvas(), "closeButton"))
+        names.push_back(qobject_cast<const Button*>(shown)->ControlName());
+    return names;
 }
 
 std::vector<std::string> Journey::Sent(std::string_view kind) {

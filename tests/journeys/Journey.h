@@ -59,6 +59,9 @@ protected:
     /// Waits for the advertisement that was asked for, watches it to its end and closes it.
     void WatchAd();
 
+    /// The controls of the popups' close buttons that are drawn now, whether or not a finger would reach them.
+    std::vector<std::string> ShownCloseButtons();
+
     /// The names of what left the game, of one kind, since the outbox was last read.
     std::vector<std::string> Sent(std::string_view kind);
 

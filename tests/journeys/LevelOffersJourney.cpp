@@ -1,6 +1,5 @@
 #include "app/Adapters.h"
 #include "core/flow/GameManager.h"
-#include "engine/scene/Items.h"
 #include "journeys/Journey.h"
 
 namespace lumarix {
@@ -24,14 +23,6 @@ protected:
     void LoseEveryLife() {
         for (int life = 0; life < 3; ++life) player->Pair(false);
         WaitFor("HeartView");
-    }
-
-    /// The controls of the close buttons that are drawn now, whether or not a finger would reach them.
-    std::vector<std::string> ShownCloseButtons() {
-        std::vector<std::string> names;
-        for (const Node* shown : FindShown(player->game.stage.Canvas(), "closeButton"))
-            names.push_back(qobject_cast<const Button*>(shown)->ControlName());
-        return names;
     }
 
     /// A second tap would find the popup already deaf.

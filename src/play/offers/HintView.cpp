@@ -13,7 +13,7 @@ using enum LocalizationKeys;
 HintView::HintView() : OfferPopup("HintView", "hintsForAdds", RewardType::hint) {
     HANDLE(OnBuyHintsForCoinsClicked);
     HANDLE(OnGetHintsForAddsButtonClicked);
-    Handle("OnBuyCoinsButtonClicked", [this] { OpenShop(); });
+    Handle("OnBuyCoinsButtonClicked", [] { OpenShop(); });
     Handle("OnClosePopupButtonClicked", [this] { CloseView(); });
 }
 

@@ -19,14 +19,12 @@ protected:
 
     void OpenOffer(Action onAnimation = {});
     /// A player who is short of coins is sent to the coins screen instead, and nothing is charged.
-    bool TryToPay(int price, Action onShopClosed = {});
+    bool TryToPay(int price, Action onShopClosed = {}) const;
     void PlayAd(Action reward, Action failed = {}) const;
-    void OpenShop(Action onCloseAction = {});
+    static void OpenShop(Action onCloseAction = {});
 
 private:
     void SetCoinsAmount();
-    /// Hides the offer's card until the coins screen has closed, then runs `onBack`.
-    Action StepAside(Action onBack);
 
     const RewardType goods;
     Button& adButton;

@@ -19,7 +19,7 @@ SkipView::SkipView() : OfferPopup("SkipView", "skipForAdds", RewardType::level_s
     HANDLE(OnContinueButtonAudioSkipPopup);
     HANDLE(OnClosePopupButtonClicked);
     Handle("OnSkipForFree", [this] { Skip(); });
-    Handle("OnBuyCoinsButtonClicked", [this] { OpenShop(); });
+    Handle("OnBuyCoinsButtonClicked", [] { OpenShop(); });
 }
 
 void SkipView::SetupView() {

@@ -14,6 +14,11 @@ public:
 protected:
     using View::View;
 
+    /// Only the latest popup shows its card: the title and close button of one beneath would show beside its own.
+    /// The first is called as a popup opens, the second as it closes.
+    void CoverTheOneBeneath();
+    void UncoverTheOneBeneath();
+
     /// Makes the frame just tall enough for a list that hangs from its top.
     void FitFrameTo(const Node& list, double roomBelow = 110) {
         frame.SetHeight(-list.Position().y + list.Size().y + roomBelow);
