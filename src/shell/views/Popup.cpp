@@ -8,10 +8,15 @@ namespace {
 
 constexpr double kStepAsideSeconds = 0.2;
 
-// A restart closes views without their animation, and leaves them in the list.
-Popup* LatestOpen(std::vector<Popup*>& open) {
+// Only the card in front shows: the title and close button of one beneath would show beside its own. A restart
+// closes views without their animation, and leaves them in the list.
+void ShowOnlyTheFrontCard(std::vector<Popup*>& open) {
     std::erase_if(open, [](const Popup* each) { return !each->container.IsActive(); });
-    return open.empty() ? nullptr : open.back();
+    if (open.empty()) return;
+    const std::vector<Node*>& backToFront = open.front()->container.Parent()->Children();
+    const auto place = [&](const Popup* each) { return std::ranges::find(backToFront, &each->container); };
+    const Popup* front = *std::ranges::max_element(open, {}, place);
+    for (Popup* each : open) each->frame.TweenAlpha(each == front ? 1 : 0, kStepAsideSeconds);
 }
 
 }  // namespace
@@ -28,21 +33,20 @@ void Popup::CoverTheOneBeneath() {
     if (!container.property("hasCard").toBool()) return;
     std::vector<Popup*>& open = ViewsManager::Instance->openCards;
     std::erase(open, this);
-    if (Popup* beneath = LatestOpen(open)) beneath->frame.TweenAlpha(0, kStepAsideSeconds);
     open.push_back(this);
+    ShowOnlyTheFrontCard(open);
 }
 
 void Popup::UncoverTheOneBeneath() {
     std::vector<Popup*>& open = ViewsManager::Instance->openCards;
-    if (std::erase(open, this) == 0) return;
-    if (Popup* beneath = LatestOpen(open)) beneath->frame.TweenAlpha(1, kStepAsideSeconds);
+    if (std::erase(open, this) > 0) ShowOnlyTheFrontCard(open);
 }
 
 void SplitPopup::Open(Action onAnimation, Action onComplete) {
     container.BringToFront();
-    CoverTheOneBeneath();
     Animations::ShowViewPopupAnimation(leftPart, rightPart, container, frame, std::move(onAnimation),
                                        std::move(onComplete), Animations::kViewSeconds);
+    CoverTheOneBeneath();
 }
 
 void SplitPopup::Close(Action onAnimation, Action onComplete) {
@@ -53,9 +57,9 @@ void SplitPopup::Close(Action onAnimation, Action onComplete) {
 
 void BlurPopup::Open(Action onAnimation, Action onComplete) {
     container.BringToFront();
-    CoverTheOneBeneath();
     Animations::ShowViewPopupAnimationWithBlur(container, frame, std::move(onAnimation), std::move(onComplete),
                                                withScale, showDuration);
+    CoverTheOneBeneath();
 }
 
 void BlurPopup::Close(Action onAnimation, Action onComplete) {

@@ -14,8 +14,8 @@ public:
 protected:
     using View::View;
 
-    /// Only the latest popup shows its card: the title and close button of one beneath would show beside its own.
-    /// The first is called as a popup opens, the second as it closes.
+    /// Of the popups that are open, only the one in front shows its card. The first is called as a popup opens, the
+    /// second as it closes.
     void CoverTheOneBeneath();
     void UncoverTheOneBeneath();
 

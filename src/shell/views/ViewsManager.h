@@ -86,7 +86,7 @@ public:
     bool IsPopupChainRunning() const { return chainHandle.IsRunning(); }
     bool IsCanShowEnergyRestoredPopup() const;
 
-    /// The popups with a card that are open, the latest last.
+    /// The popups with a card that are open.
     std::vector<Popup*> openCards;
 
     MainView* mainView = nullptr;
