@@ -61,7 +61,13 @@ TEST_F(SettingsJourney, APopupOpenedOverAnotherIsTheOnlyCardThatShows) {
     player->Tap("ConnectView.OnCloseButtonClicked");
     player->Wait(1);
     EXPECT_THAT(ShownCloseButtons(), ElementsAre(StartsWith("ProfileView.")));
-    EXPECT_TRUE(player->CanTap("ProfileView.OnSettingsButtonClicked"));
+
+    player->Tap("ProfileView.OnConnectButtonClicked");
+    player->TapWhenReady("ConnectView.OnLoginWithGoogleButtonClicked");
+    player->TapWhenReady("AccountPicker.Choose:0");
+    WaitFor("SuccessView");
+    player->Wait(1);
+    EXPECT_THAT(ShownCloseButtons(), IsEmpty()) << "a message over the profile";
 }
 
 TEST_F(SettingsJourney, SupportOpensOneMailAndRestsForTenSeconds) {

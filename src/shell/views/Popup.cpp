@@ -30,7 +30,7 @@ void Popup::Construct() {
 
 void Popup::CoverTheOneBeneath() {
     frame.SetAlpha(1);
-    if (!container.property("hasCard").toBool()) return;
+    if (!container.property("isCard").toBool()) return;
     std::vector<Popup*>& open = ViewsManager::Instance->openCards;
     std::erase(open, this);
     open.push_back(this);

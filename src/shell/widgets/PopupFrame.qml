@@ -6,6 +6,9 @@ Screen {
     property alias frameSize: frame.size
     property alias colors: card.colors
     property alias hasCard: card.active
+    // While open, a card hides the cards of the popups beneath, whose titles and close buttons would show beside it.
+    // A popup that fills the screen is no card, and stays whole beneath another.
+    property bool isCard: true
     // The ribbon shows when the title has a key, or a name for code to fill it by.
     property alias titleKey: title.key
     property alias titleName: title.objectName
