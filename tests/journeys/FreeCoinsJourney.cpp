@@ -62,6 +62,53 @@ TEST_F(FreeCoinsJourney, WithAdvertisementsOffThereIsNoOfferAndNoneIsLoaded) {
     EXPECT_FALSE(player->game.adapters->ads.rewarded.IsReady());
 }
 
+// The card of the coins screen ends as far below the last thing on it, with or without the offer.
+TEST_F(FreeCoinsJourney, TheCoinsCardIsAsTallAsWhatItShows) {
+    constexpr double kSlack = 5;  // under two pixels on the smallest window
+    const auto roomBelow = [this] {
+        const std::vector<Node*> cards = FindShown(player->game.stage.Canvas(), "frame");
+        EXPECT_EQ(cards.size(), 1);
+        const WorldBox card = BoxOf(*cards.at(0));
+        double lowest = card.top;
+        std::function<void(Node&)> visit = [&](Node& node) {
+            const WorldBox box = BoxOf(node);
+            // the card's own plate spans its width, and the rest stands on it
+            if (qobject_cast<const Graphic*>(&node) && box.right - box.left < card.right - card.left - kSlack)
+                lowest = std::min(lowest, box.bottom);
+            for (Node* child : node.Children())
+                if (IsDrawn(*child)) visit(*child);
+        };
+        visit(*cards[0]);
+        return lowest - card.bottom;
+    };
+    const auto roomsBelowBothForms = [&] {
+        OpenShop();
+        const double small = roomBelow();
+        CloseShop();
+        player->Tap("MainView.OnTab4Clicked");
+        player->TapWhenReady("MainView.OnMoreOffersButtonClicked");
+        player->Wait(1);
+        const double big = roomBelow();
+        CloseShop();
+        player->Tap("MainView.OnTab1Clicked");
+        return std::pair{small, big};
+    };
+
+    StartOnMap(RecordAfter(4));
+    const auto [small, big] = roomsBelowBothForms();
+    EXPECT_NEAR(small, big, kSlack);
+
+    Give(RecordAfter(4));
+    Launch();
+    player->SetRemote("Orvell_NoAnyAdsForUsersWhoMadeAnyPurchase", "2");
+    WaitUntilLoaded();
+    player->TapWhenReady("Type1LevelLogicView.OnBackButtonClicked");
+    player->Wait(1);
+    const auto [smallWithoutAds, bigWithoutAds] = roomsBelowBothForms();
+    EXPECT_NEAR(smallWithoutAds, small, kSlack) << "the small card without its offer";
+    EXPECT_NEAR(bigWithoutAds, big, kSlack) << "the big card without its offer";
+}
+
 TEST_F(FreeCoinsJourney, FollowingALinkPaysOnceAndOnlyOnline) {
     constexpr std::string_view kFollow = "SocialSubscriptionView.OnSubscribeButtonClicked:2";
     StartOnMap(RecordAfter(4));

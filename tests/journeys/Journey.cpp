@@ -4,6 +4,7 @@
 #include "driver/Records.h"
 #include "engine/Files.h"
 #include "engine/Strings.h"
+#include "engine/scene/Items.h"
 
 namespace lumarix {
 namespace {
@@ -16,6 +17,33 @@ void Require(bool condition, std::string_view complaint, Player& player) {
 }
 
 }  // namespace
+
+WorldBox BoxOf(const Node& node) {
+    const Vec2 low = node.LowerLeft();
+    const Vec2 high = node.UpperRight();
+    WorldBox box{std::numeric_limits<double>::max(), std::numeric_limits<double>::max(),
+                 std::numeric_limits<double>::lowest(), std::numeric_limits<double>::lowest()};
+    for (const Vec2 corner : {low, high, Vec2{low.x, high.y}, Vec2{high.x, low.y}}) {
+        const Vec2 world = node.ToWorld(corner);
+        box = {std::min(box.left, world.x), std::min(box.bottom, world.y), std::max(box.right, world.x),
+               std::max(box.top, world.y)};
+    }
+    return box;
+}
+
+bool IsDrawn(const Node& node) {
+    for (const Node* around = &node; around; around = around->Parent())
+        if (!around->IsActive() || around->Alpha() <= 0 || around->Scale().x == 0) return false;
+    return true;
+}
+
+std::vector<Node*> FindShown(Node& root, std::string_view name) {
+    std::vector<Node*> found;
+    if (!IsDrawn(root)) return found;
+    if (root.objectName() == QString::fromUtf8(name.data(), qsizetype(name.size()))) found.push_back(&root);
+    for (Node* child : root.Children()) std::ranges::move(FindShown(*child, name), std::back_inserter(found));
+    return found;
+}
 
 Journey::Journey() { options.dataFolder = folder.filePath("device").toStdString(); }
 
@@ -76,6 +104,13 @@ void Journey::WatchAd() {
     WaitFor("AdScreen");
     player->Wait(kAdSeconds);
     player->Tap("AdScreen.Close");
+}
+
+std::vector<std::string> Journey::ShownCloseButtons() {
+    std::vector<std::string> names;
+    for (const Node* shown : FindShown(player->game.stage.Canvas(), "closeButton"))
+        names.push_back(qobject_cast<const Button*>(shown)->ControlName());
+    return names;
 }
 
 std::vector<std::string> Journey::Sent(std::string_view kind) {

@@ -10,6 +10,23 @@
 
 namespace lumarix {
 
+/// A rectangle in world space, from the bottom left.
+struct WorldBox {
+    double left, bottom, right, top;
+
+    bool Overlaps(const WorldBox& other) const {
+        return left < other.right && other.left < right && bottom < other.top && other.bottom < top;
+    }
+    bool Holds(const WorldBox& other) const {
+        return left <= other.left && other.right <= right && bottom <= other.bottom && other.top <= top;
+    }
+};
+WorldBox BoxOf(const Node& node);
+/// The items of that name that are drawn now, the views beneath included.
+std::vector<Node*> FindShown(Node& root, std::string_view name);
+/// Drawn now: it and everything around it are active and not wholly faded.
+bool IsDrawn(const Node& node);
+
 /// A whole game on a device of its own, played by taps on virtual time. An uncaught exception fails the test.
 class Journey : public testing::Test {
 protected:
@@ -41,6 +58,9 @@ protected:
     void Answer(int pairs);
     /// Waits for the advertisement that was asked for, watches it to its end and closes it.
     void WatchAd();
+
+    /// The controls of the popups' close buttons that are drawn now, whether or not a finger would reach them.
+    std::vector<std::string> ShownCloseButtons();
 
     /// The names of what left the game, of one kind, since the outbox was last read.
     std::vector<std::string> Sent(std::string_view kind);

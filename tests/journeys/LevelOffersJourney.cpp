@@ -33,6 +33,45 @@ protected:
     }
 };
 
+TEST_F(LevelOffers, AnOfferKeepsItsCoinsOnItsCardAndGivesWayToTheCoinsScreen) {
+    const struct {
+        const char* opener;  // none for the lives, which open when the last is lost
+        const char* close;
+        const char* purse;
+    } offers[] = {
+        {"Type1LevelLogicView.OnSkipButtonPressed", "SkipView.OnClosePopupButtonClicked",
+         "SkipView.OnBuyCoinsButtonClicked"},
+        {"HintButtonHelper.OnClickShowHintPopup", "HintView.OnClosePopupButtonClicked",
+         "HintView.OnBuyCoinsButtonClicked"},
+        {nullptr, "HeartView.OnCloseButtonClicked", "HeartView.OnBuyCoinsClicked"},
+    };
+    for (const auto& [opener, close, purse] : offers) {
+        SCOPED_TRACE(purse);
+        StartLevelWith(kPrice);
+        if (opener)
+            player->TapWhenReady(opener);
+        else
+            LoseEveryLife();
+        player->Wait(1);
+        Node& canvas = player->game.stage.Canvas();
+        const std::vector<Node*> cards = FindShown(canvas, "frame");
+        const std::vector<Node*> counters = FindShown(canvas, "purse");
+        ASSERT_EQ(cards.size(), 1);
+        ASSERT_EQ(counters.size(), 1);
+        EXPECT_TRUE(BoxOf(*cards[0]).Holds(BoxOf(*counters[0]))) << "the coins lie on the offer's card";
+        EXPECT_THAT(ShownCloseButtons(), testing::ElementsAre(close));
+
+        player->TapWhenReady(purse);
+        WaitFor("ShopView");
+        player->Wait(1);
+        EXPECT_THAT(ShownCloseButtons(), testing::ElementsAre("ShopView.OnBackButtonClicked"));
+        player->Tap("ShopView.OnBackButtonClicked");
+        player->Wait(1);
+        EXPECT_THAT(ShownCloseButtons(), testing::ElementsAre(close)) << "the offer is back";
+        EXPECT_TRUE(player->CanTap(close));
+    }
+}
+
 TEST_F(LevelOffers, TheLastCoinsBuyALifeAndTheLevelGoesOn) {
     StartLevelWith(kPrice);
     LoseEveryLife();

@@ -40,6 +40,36 @@ TEST_F(SettingsJourney, TheSwitchesSilenceTheGameAlsoAfterARelaunch) {
     EXPECT_THAT(Sent("sound"), IsEmpty());
 }
 
+// The title and close button of the popup beneath would show beside those of the one opened over it.
+TEST_F(SettingsJourney, APopupOpenedOverAnotherIsTheOnlyCardThatShows) {
+    OpenSettings();
+    EXPECT_THAT(ShownCloseButtons(), ElementsAre(StartsWith("SettingsView.")));
+    player->Tap("SettingsView.OnPrivacyPolicyButtonClicked");
+    player->Wait(1);
+    const std::vector<std::string> privacy = ShownCloseButtons();
+    ASSERT_THAT(privacy, ElementsAre(StartsWith("PrivacyAndDataView.")));
+    player->Tap(privacy[0]);
+    player->Wait(1);
+    EXPECT_THAT(ShownCloseButtons(), ElementsAre(StartsWith("SettingsView."))) << "the settings are back";
+
+    player->Tap(ShownCloseButtons().at(0));
+    player->Wait(1);
+    EXPECT_THAT(ShownCloseButtons(), ElementsAre(StartsWith("ProfileView."))) << "the profile, which opened them";
+    player->Tap("ProfileView.OnConnectButtonClicked");
+    player->Wait(1);
+    EXPECT_THAT(ShownCloseButtons(), IsEmpty()) << "the sign-up popup closes with a button of its own";
+    player->Tap("ConnectView.OnCloseButtonClicked");
+    player->Wait(1);
+    EXPECT_THAT(ShownCloseButtons(), ElementsAre(StartsWith("ProfileView.")));
+
+    player->Tap("ProfileView.OnConnectButtonClicked");
+    player->TapWhenReady("ConnectView.OnLoginWithGoogleButtonClicked");
+    player->TapWhenReady("AccountPicker.Choose:0");
+    WaitFor("SuccessView");
+    player->Wait(1);
+    EXPECT_THAT(ShownCloseButtons(), IsEmpty()) << "a message over the profile";
+}
+
 TEST_F(SettingsJourney, SupportOpensOneMailAndRestsForTenSeconds) {
     OpenSettings();
     player->Tap("SettingsView.OnSupportButtonClicked");

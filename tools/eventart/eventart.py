@@ -2,7 +2,7 @@
 
 An event brings only what is its own: a palette in palettes.json and events/NAME.svg, whose definitions hold an
 `emblem` (400 units across, centred), a small `motif` (100 across, centred) and a `scene` (1440 x 480, standing on its
-lower edge). Drawings fill with `url(#NAME)` of any paint in palettes.json.
+lower edge, with its ground drawn as paths from its left edge, "M0 …", that close there, "…H0z"). Drawings fill with `url(#NAME)` of any paint in palettes.json.
 
 Usage: eventart.py OUTPUT_FOLDER
 """
@@ -46,8 +46,20 @@ def motifs(dice, rows):
     )
 
 
+def split_scene(definitions):
+    """The scene's ground, the shapes that span its whole width, apart from what stands on it: a level's background
+    spreads the ground from edge to edge and keeps the rest small in the middle, clear of the buttons in its corners."""
+    scene = re.search(r'<g id="scene">(.*)</g>', definitions, re.S).group(1)
+    ground = re.findall(r'<path d="M0 [^"]*H0z"[^>]*/>', scene)
+    props = scene
+    for shape in ground:
+        props = props.replace(shape, "")
+    return f'<g id="ground">{"".join(ground)}</g>\n<g id="props">{props}</g>\n'
+
+
 def draw_event(name, palette, paints, folder):
     definitions = re.search(r"<defs>(.*)</defs>", (HERE / "events" / f"{name}.svg").read_text(), re.S).group(1)
+    definitions += split_scene(definitions)
     paints = paints | palette
     dice = random.Random(name)
     values = {f"{paint}{end}": colour for paint in palette for end, colour in zip(("Top", "Bottom"), palette[paint])}

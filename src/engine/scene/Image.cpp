@@ -50,8 +50,9 @@ void Image::componentComplete() {
 Graphic::Raster Image::Paint(Vec2 size, double pixelsPerUnit) {
     if (!sprite) return {};
     const QSize pixels = ToPixels(size, pixelsPerUnit);
-    const QString key = QString::asprintf("%s %dx%d %d %g %d %x", sprite.Name().c_str(), pixels.width(),
-                                          pixels.height(), fit, slice * pixelsPerUnit, isRound, QtColor().rgb());
+    const QString key =
+        QString::asprintf("%s %dx%d %d %g %d %x %g,%g", sprite.Name().c_str(), pixels.width(), pixels.height(), fit,
+                          slice * pixelsPerUnit, isRound, QtColor().rgb(), align.x(), align.y());
     QImage image = RasterCache::Get(key, [&] { return Draw(pixels, pixelsPerUnit); });
     CutToFill(image);
     return {image, {}};
@@ -70,9 +71,9 @@ QImage Image::Draw(QSize pixels, double pixelsPerUnit) const {
     } else {
         constexpr Qt::AspectRatioMode kModes[] = {Qt::KeepAspectRatio, Qt::KeepAspectRatioByExpanding,
                                                   Qt::IgnoreAspectRatio};
-        QRectF target({}, QSizeF(sprite.Size().x, sprite.Size().y).scaled(pixels, kModes[fit]));
-        target.moveCenter(QRectF(image.rect()).center());
-        sprite.Draw(painter, target);
+        const QSizeF drawn = QSizeF(sprite.Size().x, sprite.Size().y).scaled(pixels, kModes[fit]);
+        const QSizeF spare = QSizeF(pixels) - drawn;
+        sprite.Draw(painter, {{spare.width() * align.x(), spare.height() * align.y()}, drawn});
     }
     if (isRound) CutToCircle(painter, image.rect());
     painter.end();

@@ -12,6 +12,9 @@ class Image : public Graphic {
     Q_PROPERTY(Fit fit MEMBER fit)
     /// The width of the art's border, which keeps its size while the middle stretches.
     Q_PROPERTY(double slice MEMBER slice)
+    /// Where art that does not match its rectangle's shape sits in it, from the top left (0) to the bottom right
+    /// (1): a covering background that stands on its lower edge keeps that edge with "0.5,1".
+    Q_PROPERTY(QPointF align MEMBER align)
 
 public:
     enum Fit { Contain, Cover, Stretch };
@@ -34,6 +37,7 @@ private:
     Sprite sprite;
     Fit fit = Contain;
     double slice = 0;
+    QPointF align{0.5, 0.5};
 };
 
 }  // namespace lumarix

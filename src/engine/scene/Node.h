@@ -35,10 +35,11 @@ class Node : public QQuickItem, public Owner {
 
 public:
     /// The point of the parent that `at` counts from, which is also the pivot unless one is set.
-    /// The last four stretch with the parent, and along a stretched axis `size` is added to the parent's.
+    /// The last six stretch with the parent, and along a stretched axis `size` is added to the parent's (to half of
+    /// its width, for the two halves).
     // clang-format off
     enum Anchor { Centre, Top, Bottom, Left, Right, TopLeft, TopRight, BottomLeft, BottomRight,
-                  Fill, Across, TopEdge, BottomEdge };
+                  Fill, Across, TopEdge, BottomEdge, LeftHalf, RightHalf };
     // clang-format on
     Q_ENUM(Anchor)
 

@@ -5,6 +5,12 @@ namespace {
 
 constexpr double kUnitsPerWheelAngle = 3;
 constexpr int kFramesToSharpen = 4;
+// The shapes of phones, width over height, which the canvas grows to fill; past them the sky shows.
+constexpr double kWidestShape = 9.0 / 16;
+constexpr double kTallestShape = 9.0 / 21;
+
+// Where a span of `units` lands in a window `pixels` long, from its first whole pixel.
+double FirstPixel(double pixels, double units, double scale) { return std::floor((pixels - units * scale) / 2 + 0.01); }
 
 }  // namespace
 
@@ -18,6 +24,12 @@ Stage::Stage(QSize size, Sprite sky) {
     canvas.SetSize(kCanvasSize);
     canvas.setClip(true);
     canvas.setParentItem(contentItem());
+    FitCanvas();
+}
+
+void Stage::resizeEvent(QResizeEvent* event) {
+    QQuickWindow::resizeEvent(event);
+    FitCanvas();  // before the next frame, for a tap may come first
 }
 
 // The canvas takes a whole number of pixels, so that full screens meet its edges exactly.
@@ -28,16 +40,30 @@ double Stage::PixelsPerUnit() const {
 
 QTransform Stage::WorldToDevice() const {
     const double scale = PixelsPerUnit();
-    const double left = std::floor((width() * devicePixelRatio() - kCanvasSize.x * scale) / 2 + 0.01);
-    const double top = std::floor((height() * devicePixelRatio() - kCanvasSize.y * scale) / 2 + 0.01);
+    const double left = FirstPixel(width() * devicePixelRatio(), kCanvasSize.x, scale);
+    const double top = FirstPixel(height() * devicePixelRatio(), kCanvasSize.y, scale);
     return QTransform::fromTranslate(left, top + kCanvasSize.y * scale).scale(scale, -scale);
 }
 
+// The canvas reaches the window's edges along its longer side, up to the shape of the longest phone, and starts on the
+// same whole pixel as the window so that a full screen meets the edge exactly.
+void Stage::FitCanvas() {
+    const double scale = PixelsPerUnit();
+    const Vec2 window = Vec2{double(width()), double(height())} * devicePixelRatio();
+    const Vec2 reach{std::clamp(window.x / scale, kCanvasSize.x, kCanvasSize.y * kWidestShape),
+                     std::clamp(window.y / scale, kCanvasSize.y, kCanvasSize.x / kTallestShape)};
+    const double left = FirstPixel(window.x, reach.x, scale) - FirstPixel(window.x, kCanvasSize.x, scale);
+    const double top = FirstPixel(window.y, reach.y, scale) - FirstPixel(window.y, kCanvasSize.y, scale);
+    canvas.SetSize(reach);
+    canvas.SetPosition(Vec2{left, kCanvasSize.y * scale - reach.y * scale - top} / scale);
+}
+
 void Stage::Present() {
+    FitCanvas();
     const double ratio = devicePixelRatio();
     const double scale = PixelsPerUnit();
     const Vec2 window = Vec2{double(width()), double(height())} * ratio;
-    backdrop.SetActive((window - kCanvasSize * scale).Length() >= 1);
+    backdrop.SetActive((window - canvas.Size() * scale).Length() >= 1);
     backdrop.SetSize(window);
     backdrop.Present({QTransform::fromTranslate(window.x / 2, window.y / 2).scale(1, -1), 1, ratio});
     InvokeSafely([&] { canvas.Present({WorldToDevice(), scale, ratio}); });

@@ -9,9 +9,11 @@
 namespace lumarix {
 
 /// The window. It holds the canvas, scaled to fit, and turns the mouse and the first finger into pointer events.
+/// World space keeps the 1440 x 2880 middle of the canvas wherever the window is; on a phone's shape the canvas
+/// itself grows to the window's edges, so that what fills it fills the window.
 class Stage : public QQuickWindow, public Singleton<Stage> {
 public:
-    /// The backdrop fills whatever room the canvas leaves.
+    /// The backdrop fills whatever room the canvas leaves, on a window wider or taller than any phone.
     Stage(QSize size, Sprite backdrop);
 
     Node& Canvas() { return canvas; }
@@ -26,10 +28,12 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     double PixelsPerUnit() const;
     QTransform WorldToDevice() const;
+    void FitCanvas();
     PointerEvent ToPointerEvent(QPointF inWindow) const;
     void Route(QEvent& event);
     void RouteTouch(const QTouchEvent& touch);

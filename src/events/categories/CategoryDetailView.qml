@@ -44,7 +44,7 @@ Screen {
         Image { objectName: "giftImage"; at: "540,190"; size: "220x220"; art: "common/gift" }
     }
     Node {
-        objectName: "buttonsBlockRect"; anchor: Node.Top; at: "0,-2450"
+        objectName: "buttonsBlockRect"; at: "0,-1010"
 
         TextButton { objectName: "playButton"; size: "860x230"; fontSize: 84; key: "PlayText_Common"; handler: "OnPlayButtonClick" }
         Caption { objectName: "openForCoinsButtonDescriptionText"; at: "0,280"; size: "1160x220"; weight: 700 }

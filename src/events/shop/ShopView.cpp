@@ -8,7 +8,9 @@
 namespace lumarix {
 
 ShopView::ShopView()
-    : SplitPopup("ShopView"), offer(Find("offerSlot"), "ShopView", [] { Views().mainView->UpdateCoins3Button(); }) {
+    : SplitPopup("ShopView"),
+      offer(Find("offerSlot"), "ShopView", [] { Views().mainView->UpdateCoins3Button(); }),
+      offerRoom(coinsBlockY - Find("offerSlot").node.Position().y + offer.Root().Size().y / 2) {
     HANDLE(OnBackButtonClicked);
 }
 
@@ -27,6 +29,7 @@ void ShopView::ShowView(bool isBig, Action onCloseAction) {
     OnCloseAction = std::move(onCloseAction);
     SetType(isBig);
     offer.UpdateCoins3Button();
+    FitFrame(isBig);
     Open();
 }
 
@@ -37,7 +40,13 @@ void ShopView::SetupCoinsCount() { coinsLabel.SetNumber(SavesController::playerS
 void ShopView::SetType(bool isBig) {
     smallBlock.SetActive(!isBig);
     bigBlock.SetActive(isBig);
-    frame.SetSize((isBig ? bigBlock : smallBlock).Size());
+}
+
+// Without advertisements there is no offer, and the card closes up beneath the coin total.
+void ShopView::FitFrame(bool isBig) {
+    const double missing = offer.Root().IsActive() ? 0 : offerRoom;
+    frame.SetSize((isBig ? bigBlock : smallBlock).Size() - Vec2{0, missing});
+    coinsBlock.SetY(coinsBlockY - missing);
 }
 
 }  // namespace lumarix

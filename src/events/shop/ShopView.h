@@ -18,11 +18,16 @@ private:
     void OnBackButtonClicked();
     void SetupCoinsCount();
     void SetType(bool isBig);
+    void FitFrame(bool isBig);
 
     Label& coinsLabel = Find("coinsLabel");
+    Node& coinsBlock = Find("coinsBlock");
     Node& smallBlock = Find("smallBlock");
     Node& bigBlock = Find("bigBlock");
     FreeCoinsOffer offer;
+    /// How far the coin total stands above the bottom of the frame, and the offer's room beneath it.
+    const double coinsBlockY = coinsBlock.Position().y;
+    const double offerRoom;
     Action OnCloseAction;
 };
 

@@ -1,16 +1,17 @@
 import Lumarix
 
-// Its side panels are the two halves of a sky, which close over the screen like a curtain.
+// Its side panels are the two halves of a sky, which close over the screen like a curtain. The sky is as large as
+// the largest window, and both halves centre it on the middle of the screen, so that they meet as one picture.
 PopupFrame {
-    frameSize: "1440x2880"; hasCard: false
+    frameSize: "1440x2880"; hasCard: false; isCard: false
     backdrop: [
         Node {
-            objectName: "leftPart"; anchor: Node.Left; size: "724x2880"; clips: true
-            Sky { anchor: Node.Left; size: "1440x2880" }
+            objectName: "leftPart"; anchor: Node.LeftHalf; size: "4x0"; clips: true
+            Sky { anchor: Node.Right; pivot: "0.5,0.5"; at: "-4,0"; size: "1620x3360" }
         },
         Node {
-            objectName: "rightPart"; anchor: Node.Right; size: "724x2880"; clips: true
-            Sky { anchor: Node.Right; size: "1440x2880" }
+            objectName: "rightPart"; anchor: Node.RightHalf; size: "4x0"; clips: true
+            Sky { anchor: Node.Left; pivot: "0.5,0.5"; at: "4,0"; size: "1620x3360" }
         }
     ]
 

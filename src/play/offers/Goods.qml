@@ -4,7 +4,7 @@ import Lumarix
 Node {
     property alias art: image.art
 
-    anchor: Node.Top; at: "0,-130"; size: "560x560"
+    anchor: Node.Top; at: "0,-280"; size: "560x560"
 
     Image { size: "720x720"; art: "common/glow"; color: Theme.gold[0] }
     Image { size: "660x660"; art: "common/rays"; color: Theme.gold[1]; alpha: 0.6 }

@@ -1,13 +1,13 @@
 import Lumarix
 
 BlurPopup {
-    frameSize: "1220x1520"; titleKey: "Title_HintView"; closeHandler: "OnClosePopupButtonClicked"
+    frameSize: "1220x1680"; titleKey: "Title_HintView"; closeHandler: "OnClosePopupButtonClicked"
 
     Purse { handler: "OnBuyCoinsButtonClicked" }
     Goods { art: "common/hint" }
-    Body { at: "0,-60"; size: "1000x220"; key: "MainDescription_HintView" }
+    Body { at: "0,-130"; size: "1000x220"; key: "MainDescription_HintView" }
     Stack {
-        at: "0,-440"; spacing: 36
+        at: "0,-510"; spacing: 36
 
         PriceButton {
             size: "900x200"; labelName: "hintsAmount"; priceName: "hintsPrice"; handler: "OnBuyHintsForCoinsClicked"

@@ -1,8 +1,8 @@
 import Lumarix
 
-// The player's coins above an offer, and the way to more.
+// The player's coins at the top of an offer's card, under its title, and the way to more.
 Button {
-    anchor: Node.Top; pivot: "0.5,0"; at: "0,170"; size: "440x140"
+    objectName: "purse"; anchor: Node.Top; at: "0,-125"; size: "440x140"
 
     Counter { anchor: Node.Left; size: "360x124"; colors: Theme.muted.slice(1, 2); icon: "common/coin"; labelName: "coinsAmount" }
     Plate {

@@ -1,16 +1,16 @@
 import Lumarix
 
 BlurPopup {
-    frameSize: "1220x1520"; titleName: "labelName"; closeHandler: "OnClosePopupButtonClicked"
+    frameSize: "1220x1680"; titleName: "labelName"; closeHandler: "OnClosePopupButtonClicked"
 
     Purse { handler: "OnBuyCoinsButtonClicked" }
     Node {
         objectName: "paidSkipPopup"; anchor: Node.Fill
 
         Goods { art: "offers/skip" }
-        Body { at: "0,-60"; size: "1000x220"; key: "PaidDescription_SkipView" }
+        Body { at: "0,-130"; size: "1000x220"; key: "PaidDescription_SkipView" }
         Stack {
-            at: "0,-440"; spacing: 36
+            at: "0,-510"; spacing: 36
 
             PriceButton { size: "900x200"; key: "SkipText_Common"; priceName: "skipPriceP"; handler: "OnBuySkipForCoinsClicked" }
             AdButton { objectName: "skipForAdds"; labelName: "adsButtonTextP"; handler: "OnSkipForAddsButtonClicked" }
@@ -20,9 +20,9 @@ BlurPopup {
         objectName: "audioSkipPopup"; anchor: Node.Fill
 
         Goods { art: "offers/headphones" }
-        Body { at: "0,-60"; size: "1000x220"; key: "AudioDescription_SkipView" }
+        Body { at: "0,-130"; size: "1000x220"; key: "AudioDescription_SkipView" }
         Stack {
-            at: "0,-440"; spacing: 36
+            at: "0,-510"; spacing: 36
 
             TextButton { size: "900x200"; key: "PlayText_Common"; handler: "OnContinueButtonAudioSkipPopup" }
             TextButton { size: "900x200"; colors: Theme.violet; key: "SkipText_Common"; handler: "OnSkipForFree" }

@@ -33,7 +33,7 @@ Screen {
         Image { objectName: "giftImage"; at: "500,20"; size: "240x240"; art: "common/gift" }
     }
     TextButton {
-        objectName: "continueButtonRect"; anchor: Node.Top; at: "0,-2320"; size: "780x220"; fontSize: 80
+        objectName: "continueButtonRect"; pivot: "0.5,1"; at: "0,-880"; size: "780x220"; fontSize: 80
         key: "ContinueText_Common"; handler: "OnClickContinueButton"
     }
 }

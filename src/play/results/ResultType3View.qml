@@ -3,7 +3,7 @@ import Lumarix
 Screen {
     opaque: true
 
-    Image { objectName: "backgroundImage"; anchor: Node.Fill; art: "common/sky"; fit: Image.Stretch }
+    Image { objectName: "backgroundImage"; anchor: Node.Fill; art: "common/sky"; fit: Image.Cover; align: "0.5,1" }
     SeriesResultCard { at: "0,480"; pictureSize: "680x680" }
     NightCard {
         objectName: "progressBlockRect"; at: "0,-470"; size: "1200x580"

@@ -3,10 +3,10 @@ import Lumarix
 CanvasGroup {
     anchor: Node.Fill; opaque: true
 
-    Image { objectName: "calendarEventActiveBlockBackground"; anchor: Node.Fill; fit: Image.Stretch }
+    Image { objectName: "calendarEventActiveBlockBackground"; anchor: Node.Fill; fit: Image.Cover }
     Node { objectName: "calendarEventMapSlot"; anchor: Node.Fill; at: "0,-230"; size: "0x-1060" }
 
-    Image { objectName: "calendarEventHeaderImage"; anchor: Node.Top; size: "1440x480" }
+    Image { objectName: "calendarEventHeaderImage"; anchor: Node.Top; size: "1620x480" }
     Caption { objectName: "calendarEventTitleText"; anchor: Node.Top; at: "0,-70"; size: "640x220"; fontSize: 84 }
     Button {
         anchor: Node.Top; at: "0,-300"; size: "440x140"; handler: "OnClickCalendarEventTimerButton"

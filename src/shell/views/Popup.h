@@ -14,6 +14,11 @@ public:
 protected:
     using View::View;
 
+    /// Of the popups that are open, only the one in front shows its card. The first is called as a popup opens, the
+    /// second as it closes.
+    void CoverTheOneBeneath();
+    void UncoverTheOneBeneath();
+
     /// Makes the frame just tall enough for a list that hangs from its top.
     void FitFrameTo(const Node& list, double roomBelow = 110) {
         frame.SetHeight(-list.Position().y + list.Size().y + roomBelow);

@@ -22,6 +22,7 @@ namespace lumarix {
 void ViewsManager::ConstructAllViews() {
     GameManager::Instance->ExpendablesUpdated.Clear();
     NotificationsManager::Instance->SetUpAllNotifications();
+    openCards.clear();
     ForEachView(&View::Construct);
 }
 

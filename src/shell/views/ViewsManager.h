@@ -8,6 +8,7 @@
 
 namespace lumarix {
 
+class Popup;
 class View;
 class AdsLoadingView;
 class AppUpdatesView;
@@ -84,6 +85,9 @@ public:
     void RunCheckAllViewsNeedToShowAfterLoadingGame(Action onComplete);
     bool IsPopupChainRunning() const { return chainHandle.IsRunning(); }
     bool IsCanShowEnergyRestoredPopup() const;
+
+    /// The popups with a card that are open.
+    std::vector<Popup*> openCards;
 
     MainView* mainView = nullptr;
     GameView* gameView = nullptr;

@@ -6,6 +6,9 @@ Screen {
     property alias frameSize: frame.size
     property alias colors: card.colors
     property alias hasCard: card.active
+    // While open, a card hides the cards of the popups beneath, whose titles and close buttons would show beside it.
+    // A popup that fills the screen is no card, and stays whole beneath another.
+    property bool isCard: true
     // The ribbon shows when the title has a key, or a name for code to fill it by.
     property alias titleKey: title.key
     property alias titleName: title.objectName
@@ -36,6 +39,7 @@ Screen {
         }
         IconButton {
             id: close
+            objectName: "closeButton"
             anchor: Node.TopRight; pivot: "0.5,0.5"; at: "-44,-20"; size: "140x148"
             active: popup.closeHandler !== ""
             colors: Theme.red; radius: 70; icon: "common/close"

@@ -3,5 +3,5 @@ import Lumarix
 Image {
     anchor: Node.Fill
     art: "common/sky"
-    fit: Image.Stretch
+    fit: Image.Cover
 }

@@ -10,6 +10,7 @@ Screen {
     // Items that rise with the card, behind it.
     property alias scenery: behind.data
     default property alias content: card.data
+    readonly property bool isCard: true
 
     active: false
 
