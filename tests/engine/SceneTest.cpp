@@ -4,6 +4,7 @@
 #include "engine/Resources.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/PointerRouter.h"
+#include "engine/scene/Rig.h"
 #include "engine/scene/RigData.h"
 #include "engine/scene/TextBlock.h"
 
@@ -110,6 +111,77 @@ TEST_F(Scene, ARigPlaysItsQueueAndReportsEachEnd) {
     engine.Wait(rig.LengthOf("wave") + 2 * rig.LengthOf("idle") + 0.1);
     EXPECT_THAT(ended, testing::ElementsAre("wave", "idle", "idle"));
     EXPECT_THROW(rig.Play("moonwalk"), std::runtime_error);
+}
+
+// At a third of a pixel to the unit, as in a window 480 pixels wide.
+struct Frames : Scene {
+    static constexpr double kPixelsPerUnit = 1.0 / 3;
+
+    void Present(bool isExact = false) {
+        canvas.Present({QTransform::fromScale(kPixelsPerUnit, kPixelsPerUnit), kPixelsPerUnit, 1, isExact});
+    }
+
+    /// The corners of every part, in pixels.
+    static std::vector<Vec2> Corners(const Node& rig) {
+        std::vector<Vec2> corners;
+        for (const Node* part : rig.Children())
+            for (const Vec2 corner : {part->LowerLeft(), part->UpperRight()})
+                corners.push_back(part->ToWorld(corner) * kPixelsPerUnit);
+        return corners;
+    }
+
+    static double Farthest(const std::vector<Vec2>& some, const std::vector<Vec2>& others) {
+        double farthest = 0;
+        for (size_t index = 0; index < some.size(); ++index)
+            farthest = std::max(farthest, (some[index] - others.at(index)).Length());
+        return farthest;
+    }
+};
+
+TEST_F(Frames, AFadeTooSlowToSeeWaitsAndOneAtRestOrInAPictureIsExact) {
+    Node node;
+    Put(node, canvas, {100, 100});
+    Present();
+    // Each case: the alpha asked for, and the opacity that Qt then has.
+    for (const auto& [alpha, shown] :
+         {std::pair{0.99, 1.0}, {0.98, 0.98}, {0.975, 0.98}, {0.975, 0.975}, {0.5, 0.5}, {0.495, 0.5}}) {
+        node.SetAlpha(alpha);
+        Present();
+        EXPECT_DOUBLE_EQ(node.opacity(), shown) << "asked for " << alpha;
+    }
+    Present(true);
+    EXPECT_DOUBLE_EQ(node.opacity(), 0.495) << "in a picture";
+}
+
+TEST_F(Frames, ASlowClipMovesItsPartsTogetherByHalfPixelsAndComesToRestExactly) {
+    const Component mascot("Mascot", canvas);
+    Rig& rig = Component::Found{mascot.Root()};
+    rig.Loop("idle");
+    Present();
+    int waited = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        engine.Step();
+        Present();
+        const std::vector<Vec2> shown = Corners(rig);
+        Present(true);
+        const double behind = Farthest(shown, Corners(rig));
+        EXPECT_LT(behind, 0.5) << "frame " << frame;
+        waited += behind > 0;
+    }
+    EXPECT_GT(waited, 0) << "every small step was drawn";
+
+    // Stopped wherever it is, it is drawn exactly there at the next frame.
+    for (int frame = 0; frame < 30; ++frame) {
+        rig.Current()->timeScale = 1;
+        engine.Step();
+        Present();
+        rig.Current()->timeScale = 0;
+        engine.Step();
+        Present();
+        const std::vector<Vec2> stopped = Corners(rig);
+        Present(true);
+        EXPECT_EQ(Farthest(stopped, Corners(rig)), 0) << "frame " << frame;
+    }
 }
 
 TEST(Rigs, EveryShippedRigLoads) {

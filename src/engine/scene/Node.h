@@ -15,6 +15,8 @@ struct Projection {
     QTransform toDevice;
     double pixelsPerUnit = 1;
     double pixelRatio = 1;
+    /// Shows every movement, however small, as a still picture must.
+    bool isExact = false;
 };
 
 /// An anchored rectangle, the base of every scene item and the only place that knows Qt's coordinates.
@@ -153,6 +155,8 @@ private:
     Vec2 AnchorInParent() const;
     Projection Clipped(const Projection& projection);
     void Conceal();
+    /// Qt hears of visibility and opacity only when they change, which spares it a visit to the item.
+    void ShowToQt(bool shown);
 
     Anchor anchor = Centre;
     QPointF ownPivot{qQNaN(), qQNaN()};
@@ -164,6 +168,9 @@ private:
     bool isActive = true;
     bool blocks = false;
     bool isPresented = false;
+    bool isShownToQt = true;
+    /// The opacity that the last frame asked for.
+    double askedOpacity = 1;
     /// Kept apart from the position, so that a shake which is stopped or overlapped leaves the node in its place.
     Vec2 jolted;
     Tween shake;

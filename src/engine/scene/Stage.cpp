@@ -33,18 +33,18 @@ QTransform Stage::WorldToDevice() const {
     return QTransform::fromTranslate(left, top + kCanvasSize.y * scale).scale(scale, -scale);
 }
 
-void Stage::Present() {
+void Stage::Present(bool isExact) {
     const double ratio = devicePixelRatio();
     const double scale = PixelsPerUnit();
     const Vec2 window = Vec2{double(width()), double(height())} * ratio;
     backdrop.SetActive((window - kCanvasSize * scale).Length() >= 1);
     backdrop.SetSize(window);
-    backdrop.Present({QTransform::fromTranslate(window.x / 2, window.y / 2).scale(1, -1), 1, ratio});
-    InvokeSafely([&] { canvas.Present({WorldToDevice(), scale, ratio}); });
+    backdrop.Present({QTransform::fromTranslate(window.x / 2, window.y / 2).scale(1, -1), 1, ratio, isExact});
+    InvokeSafely([&] { canvas.Present({WorldToDevice(), scale, ratio, isExact}); });
 }
 
 QImage Stage::Screenshot() {
-    for (int frame = 0; frame < kFramesToSharpen; ++frame) Present();
+    for (int frame = 0; frame < kFramesToSharpen; ++frame) Present(true);
     return grabWindow();
 }
 

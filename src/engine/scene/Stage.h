@@ -18,7 +18,7 @@ public:
     const PointerRouter& Pointer() const { return pointer; }
 
     /// Hands the scene to Qt, which draws a frame only if something changed.
-    void Present();
+    void Present() { Present(false); }
     /// Draws the scene as it would look after a moment's rest.
     QImage Screenshot();
 
@@ -28,6 +28,7 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    void Present(bool isExact);
     double PixelsPerUnit() const;
     QTransform WorldToDevice() const;
     PointerEvent ToPointerEvent(QPointF inWindow) const;
