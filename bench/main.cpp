@@ -58,7 +58,7 @@ void ReportLaunches(const QString& usualData, const QString& largeData) {
     Note("Game: first frame", median(firstFrame), "ms");
     Note("Game: processor time until loaded", median(loaded), "ms");
     Row("First frame, against the bare window's", median(firstFrame) / median(bare), "times", 2.5);
-    Row("Processor time until loaded, against the first frame", median(loaded) / median(firstFrame), "times", 8);
+    Row("Processor time until loaded, against the bare window's", median(loaded) / median(bare), "times", 8);
     Row("Loading with 5,000 levels", median(loadedLarge) / median(loaded), "times", 2);
 }
 
