@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Resources.h"
+#include "engine/scene/CanvasGroup.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/PointerRouter.h"
 #include "engine/scene/Rig.h"
@@ -137,6 +138,37 @@ struct Frames : Scene {
         return farthest;
     }
 };
+
+TEST_F(Frames, WhatIsHiddenOrCoveredLeavesQtsSceneAndComesBackWhenShown) {
+    Node view;
+    Node inner;
+    Node leaf;
+    CanvasGroup cover;
+    Put(view, canvas, {100, 100});
+    Put(inner, view, {50, 50});
+    Put(leaf, inner, {10, 10});
+    Put(cover, canvas, {}, Node::Fill);
+    cover.setProperty("opaque", true);
+    const auto shownToQt = [&] { return std::vector{view.isVisible(), inner.isVisible(), leaf.isVisible()}; };
+    const std::vector<bool> all{true, true, true};
+    const std::vector<bool> none{false, false, false};
+
+    // Each step changes the scene, and the next frame must show it.
+    const std::vector<std::pair<std::function<void()>, std::vector<bool>>> steps{
+        {[&] {}, none},                          // under the cover
+        {[&] { cover.SetActive(false); }, all},  // uncovered
+        {[&] { inner.SetActive(false); }, {true, false, false}},
+        {[&] { view.SetAlpha(0); }, none},
+        {[&] { inner.SetActive(true); }, none},  // still inside a transparent view
+        {[&] { view.SetAlpha(1); }, all},        // shown again, all at once
+        {[&] { leaf.SetParent(view); }, all},    // moved, and still shown
+    };
+    for (size_t step = 0; step < steps.size(); ++step) {
+        steps[step].first();
+        Present();
+        EXPECT_EQ(shownToQt(), steps[step].second) << "step " << step;
+    }
+}
 
 TEST_F(Frames, AFadeTooSlowToSeeWaitsAndOneAtRestOrInAPictureIsExact) {
     Node node;
