@@ -1,3 +1,5 @@
+#include <map>
+
 #include <gmock/gmock.h>
 
 #include "engine/Engine.h"
@@ -118,8 +120,9 @@ TEST_F(Scene, ARigPlaysItsQueueAndReportsEachEnd) {
 struct Frames : Scene {
     static constexpr double kPixelsPerUnit = 1.0 / 3;
 
-    void Present(bool isExact = false) {
-        canvas.Present({QTransform::fromScale(kPixelsPerUnit, kPixelsPerUnit), kPixelsPerUnit, 1, isExact});
+    void Present(bool isExact = false, bool takesSlowSteps = true) {
+        canvas.Present(
+            {QTransform::fromScale(kPixelsPerUnit, kPixelsPerUnit), kPixelsPerUnit, 1, isExact, takesSlowSteps});
     }
 
     /// The corners of every part, in pixels.
@@ -183,6 +186,32 @@ TEST_F(Frames, AFadeTooSlowToSeeWaitsAndOneAtRestOrInAPictureIsExact) {
     }
     Present(true);
     EXPECT_DOUBLE_EQ(node.opacity(), 0.495) << "in a picture";
+}
+
+TEST_F(Frames, SlowFadesShareEveryOtherFrameAndAFastOneTakesEach) {
+    Node slow;
+    Node slower;
+    Node fast;
+    for (Node* node : {&slow, &slower, &fast}) Put(*node, canvas, {100, 100});
+    // Each fades by this much a frame; a sixty-fourth is the least step shown.
+    const std::vector<std::pair<Node*, double>> fades{{&slow, 1.0 / 100}, {&slower, 1.0 / 150}, {&fast, 1.0 / 28}};
+    std::map<Node*, int> changes;
+    for (int frame = 1; frame <= 24; ++frame) {
+        const bool takesSlowSteps = frame % 2 == 0;
+        for (const auto& [node, step] : fades) node->SetAlpha(1 - step * frame);
+        std::map<Node*, double> before;
+        for (const auto& [node, step] : fades) before[node] = node->opacity();
+        Present(false, takesSlowSteps);
+        for (const auto& [node, step] : fades) {
+            const bool changed = node->opacity() != before[node];
+            changes[node] += changed;
+            EXPECT_TRUE(node == &fast || takesSlowSteps || !changed) << "frame " << frame;
+            EXPECT_LT(std::abs(node->opacity() - node->Alpha()), 2.0 / 64) << "frame " << frame;
+        }
+    }
+    EXPECT_EQ(changes[&fast], 24);
+    EXPECT_EQ(changes[&slow], 12);
+    EXPECT_GT(changes[&slower], 3);
 }
 
 TEST_F(Frames, ASlowClipMovesItsPartsTogetherByHalfPixelsAndComesToRestExactly) {

@@ -11,8 +11,8 @@ struct Anchoring {
     Vec2 stretch;
 };
 
-/// A fade that moves less than this a frame waits until it has, so that a slow one draws fewer frames. One that comes
-/// to rest is shown exactly.
+/// A fade waits until it has gone this far, so that a slow one draws fewer frames. One that comes to rest is shown
+/// exactly.
 constexpr double kLeastOpacity = 1.0 / 64;
 
 constexpr Anchoring kAnchorings[] = {
@@ -131,7 +131,8 @@ void Node::Present(const Projection& ofParent) {
     isPresented = true;
     ShowToQt(true);
     const double shown = std::clamp(ShownAlpha(), 0.0, 1.0);
-    if (ofParent.isExact || shown == std::exchange(askedOpacity, shown) || std::abs(shown - opacity()) >= kLeastOpacity)
+    const bool rests = shown == std::exchange(askedOpacity, shown);
+    if (shown != opacity() && (rests || std::abs(shown - opacity()) >= kLeastOpacity * ofParent.StepsToShow()))
         setOpacity(shown);
 
     Projection projection = ofParent;

@@ -17,6 +17,13 @@ struct Projection {
     double pixelRatio = 1;
     /// Shows every movement, however small, as a still picture must.
     bool isExact = false;
+    /// A movement of less than two of its least visible steps a frame is shown in every other frame only: at
+    /// thirty steps a second it looks as smooth, and the slow clips on a screen then share the frames they cost
+    /// instead of each drawing its own.
+    bool takesSlowSteps = true;
+
+    /// How many of its least visible steps a movement must have gone to be shown in this frame.
+    double StepsToShow() const { return isExact ? 0 : takesSlowSteps ? 1 : 2; }
 };
 
 /// An anchored rectangle, the base of every scene item and the only place that knows Qt's coordinates.

@@ -7,7 +7,9 @@
 namespace lumarix {
 namespace {
 
-/// A part that moves less than this stays where it is shown, so that a slow clip costs a frame only when it shows.
+/// A part stays where it is shown until it has gone half a pixel, or a sixty-fourth of its fade. A smaller step
+/// seldom changes a pixel that anyone could see, so the idle clips, which mostly drift by a fraction of a pixel a
+/// frame, move a few times a second instead of sixty and still look as smooth.
 constexpr double kLeastPixels = 0.5;
 constexpr double kLeastAlpha = 1.0 / 64;
 
@@ -130,7 +132,8 @@ std::vector<Rig::Placement> Rig::Place() const {
 // The parts move together or not at all, so that a slow clip never pulls them apart. Whatever comes to rest is shown
 // exactly where the clip leaves it.
 bool Rig::IsWorthShowing(const std::vector<Placement>& placements, const Projection& projection) const {
-    if (projection.isExact || placements == asked || shown.size() != placements.size()) return true;
+    if (placements == asked || shown.size() != placements.size()) return true;
+    const double steps = projection.StepsToShow();
     const QTransform& toDevice = projection.toDevice;
     const double pixelsPerUnit =
         std::max(std::hypot(toDevice.m11(), toDevice.m12()), std::hypot(toDevice.m21(), toDevice.m22()));
@@ -139,8 +142,8 @@ bool Rig::IsWorthShowing(const std::vector<Placement>& placements, const Project
         const Placement& before = shown[index];
         const auto opaque = [](Color color) { return color.WithAlpha(1); };
         if (now.art != before.art || now.size != before.size || opaque(now.color) != opaque(before.color) ||
-            std::abs(now.color.a - before.color.a) >= kLeastAlpha ||
-            now.Distance(before) * pixelsPerUnit >= kLeastPixels)
+            std::abs(now.color.a - before.color.a) >= kLeastAlpha * steps ||
+            now.Distance(before) * pixelsPerUnit >= kLeastPixels * steps)
             return true;
     }
     return false;

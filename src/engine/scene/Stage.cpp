@@ -39,8 +39,10 @@ void Stage::Present(bool isExact) {
     const Vec2 window = Vec2{double(width()), double(height())} * ratio;
     backdrop.SetActive((window - kCanvasSize * scale).Length() >= 1);
     backdrop.SetSize(window);
-    backdrop.Present({QTransform::fromTranslate(window.x / 2, window.y / 2).scale(1, -1), 1, ratio, isExact});
-    InvokeSafely([&] { canvas.Present({WorldToDevice(), scale, ratio, isExact}); });
+    takesSlowSteps = !takesSlowSteps;
+    backdrop.Present(
+        {QTransform::fromTranslate(window.x / 2, window.y / 2).scale(1, -1), 1, ratio, isExact, takesSlowSteps});
+    InvokeSafely([&] { canvas.Present({WorldToDevice(), scale, ratio, isExact, takesSlowSteps}); });
 }
 
 QImage Stage::Screenshot() {

@@ -39,6 +39,7 @@ private:
     Node canvas;
     PointerRouter pointer{canvas};
     std::optional<int> finger;
+    bool takesSlowSteps = false;
 };
 
 }  // namespace lumarix
