@@ -12,6 +12,8 @@ void MeasureFrames(const std::filesystem::path& data, int levels);
 void MeasureMemory(const std::filesystem::path& data);
 /// The processor's share while resting on the map, and the frames drawn while minimised.
 void MeasureRest(const std::filesystem::path& data);
+/// The same on the first screen that a new player sees.
+void MeasureFirstScreen(const std::filesystem::path& data);
 /// A launch on the wall clock, up to the loaded game.
 void MeasureLaunch(const std::filesystem::path& data);
 /// Stores a player who holds that many cards, all won, of levels beyond the shipped campaign.

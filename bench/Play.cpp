@@ -73,8 +73,20 @@ public:
     std::string scene;
     std::map<std::string, std::vector<double>> milliseconds;
     int framesPerDraw = 1;
+    /// Takes the result screen's shine away, to tell what it costs.
+    bool withoutShine = false;
 
 private:
+    void HideShine() {
+        for (Node* view : player.game.stage.Canvas().Children())
+            if (view->componentName == "ResultType1View") HideNamed(*view, "shine");
+    }
+
+    static void HideNamed(Node& node, const QString& name) {
+        if (node.objectName() == name) node.SetActive(false);
+        for (Node* child : node.Children()) HideNamed(*child, name);
+    }
+
     static std::vector<std::string> Campaign(int levels) {
         std::vector<std::string> names;
         for (int id = 0; id < levels - kShippedLevels; ++id) names.push_back(fmt::format("Task_{0}_EN", 100'000 + id));
@@ -101,6 +113,7 @@ private:
         frame.start();
         player.game.engine.Step();
         if (++frames % framesPerDraw != 0) return;
+        if (withoutShine) HideShine();
         player.game.stage.Present();
         QEvent draw(QEvent::UpdateRequest);
         QCoreApplication::sendEvent(&player.game.stage, &draw);
@@ -138,15 +151,17 @@ void MeasureFrames(const std::filesystem::path& data, int levels) {
     session.scene.clear();
     player.Relaunch();
     player.game.stage.show();
-    for (int round = 0; round < 3; ++round) {
+    // The last round is played once more without the shine, which is then all that differs.
+    for (int round = 0; round < 4; ++round) {
+        session.withoutShine = round == 3;
         session.GoOnToNextLevel();
         session.LeaveForTheMap();
-        session.scene = "opening";
+        session.scene = session.withoutShine ? "" : "opening";
         player.TapWhenReady(fmt::format("LevelIcon.Click:{0}", GameManager::Instance->CurrentLevelIndex));
         player.Wait(1.5);
-        session.scene = "rings";
+        session.scene = session.withoutShine ? "" : "rings";
         session.WinLevel();
-        session.scene = "result";
+        session.scene = session.withoutShine ? "resultWithoutShine" : "result";
         player.Wait(4);
         session.scene.clear();
     }
@@ -180,27 +195,48 @@ void MeasureMemory(const std::filesystem::path& data) {
         return PeakMegabytes();
     };
     // The pictures and glyphs of the first levels fill caches of bounded size, which stay full from then on.
-    Tell("peak", play(25));
+    Tell("peak", play(125));
     Tell("peakLater", play(100));
 }
 
-void MeasureRest(const std::filesystem::path& data) {
-    constexpr milliseconds kSpan = 8s;
-    Session session(data, 45);
-    session.LeaveForTheMap();
-    Stage& stage = session.player.game.stage;
-    const FrameLoop loop(session.player.game);
-    const double before = ProcessorMilliseconds();
-    RunOnTheWallClock(kSpan);
-    Tell("restingPercent", 100 * (ProcessorMilliseconds() - before) / kSpan.count());
+namespace {
 
-    stage.setWindowStates(Qt::WindowMinimized);
-    RunOnTheWallClock(500ms);
+/// The processor's share and the frames drawn a second, on the wall clock, for as long as the game is left alone.
+void Rest(Game& game) {
+    constexpr milliseconds kSpan = 8s;
+    Stage& stage = game.stage;
+    const FrameLoop loop(game);
+    RunOnTheWallClock(1s);  // what the last taps set going comes to rest
     int frames = 0;
     const QObject counter;
     QObject::connect(&stage, &QQuickWindow::frameSwapped, &counter, [&] { ++frames; });
+    const double before = ProcessorMilliseconds();
+    RunOnTheWallClock(kSpan);
+    Tell("restingPercent", 100 * (ProcessorMilliseconds() - before) / double(kSpan.count()));
+    Tell("restingFrames", 1000.0 * frames / double(kSpan.count()));
+
+    stage.setWindowStates(Qt::WindowMinimized);
+    RunOnTheWallClock(500ms);
+    frames = 0;
     RunOnTheWallClock(2s);
     Tell("minimisedFrames", frames);
+}
+
+}  // namespace
+
+void MeasureRest(const std::filesystem::path& data) {
+    Session session(data, 45);
+    session.LeaveForTheMap();
+    Rest(session.player.game);
+}
+
+void MeasureFirstScreen(const std::filesystem::path& data) {
+    Player player({.dataFolder = data, .virtualStart = kQuietDay});
+    player.game.stage.show();
+    while (!player.game.stage.isExposed()) QCoreApplication::processEvents();
+    if (!player.WaitUntil([&] { return player.CanTap("SelectLanguageView.OnPlayButtonClicked"); }))
+        throw std::runtime_error("a new player sees no choice of language");
+    Rest(player.game);
 }
 
 }  // namespace lumarix::bench

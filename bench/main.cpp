@@ -13,9 +13,16 @@ constexpr int kLaunches = 9;
 
 Figures MeasureApart(const QStringList& arguments) { return Measure("lumarix-bench", arguments); }
 
-void Row(std::string_view what, double figure, std::string_view unit, double limit) {
-    fmt::print("{0:<46}{1:8.2f} {2:<6} at most {3:<5} {4}\n", what, figure, unit, limit,
-               figure <= limit ? "ok" : "MISSED");
+/// A figure beside its goal, which it may reach but not pass.
+void Row(std::string_view what, double figure, std::string_view unit, double goal) {
+    fmt::print("{0:<58}{1:8.2f} {2:<6} goal {3:<6} {4}\n", what, figure, unit, goal,
+               figure <= goal ? "PASS" : "MISSED");
+    std::fflush(stdout);
+}
+
+/// A figure that only explains others.
+void Note(std::string_view what, double figure, std::string_view unit) {
+    fmt::print("{0:<58}{1:8.2f} {2}\n", what, figure, unit);
     std::fflush(stdout);
 }
 
@@ -24,11 +31,15 @@ void ReportFrames(const Figures& usual, const Figures& large) {
     double largeSum = 0;
     for (const std::string scene : kScenes) {
         Row("Frames, " + scene + ": median", usual.at(scene + "50"), "ms", 4);
-        Row("Frames, " + scene + ": 99 %", usual.at(scene + "99"), "ms", 12);
-        Row("Frames, " + scene + ": longest", usual.at(scene + "100"), "ms", 50);
+        Row("Frames, " + scene + ": 99 %", usual.at(scene + "99"), "ms", 10);
+        Row("Frames, " + scene + ": longest", usual.at(scene + "100"), "ms", 40);
         usualSum += usual.at(scene + "50");
         largeSum += large.at(scene + "50");
     }
+    const double withoutShine = usual.at("resultWithoutShine50");
+    Note("Frames, result without its shine: median", withoutShine, "ms");
+    Row("The result's shine, against the rest of its frame", (usual.at("result50") - withoutShine) / withoutShine,
+        "times", 1);
     Row("Median frames with 5,000 levels", largeSum / usualSum, "times", 1.2);
 }
 
@@ -43,10 +54,11 @@ void ReportLaunches(const QString& usualData, const QString& largeData) {
         loadedLarge.push_back(MeasureApart({"launch", largeData}).at("loaded"));
     }
     const auto median = [](const std::vector<double>& samples) { return Percentile(samples, 50); };
-    fmt::print("Bare window {0:.0f} ms; first frame {1:.0f} ms; processor time until loaded {2:.0f} ms\n", median(bare),
-               median(firstFrame), median(loaded));
-    Row("First frame, against the bare window", median(firstFrame) / median(bare), "times", 2.5);
-    Row("Loading, against the bare window", median(loaded) / median(bare), "times", 8);
+    Note("Bare window: first frame", median(bare), "ms");
+    Note("Game: first frame", median(firstFrame), "ms");
+    Note("Game: processor time until loaded", median(loaded), "ms");
+    Row("First frame, against the bare window's", median(firstFrame) / median(bare), "times", 2.5);
+    Row("Processor time until loaded, against the bare window's", median(loaded) / median(bare), "times", 8);
     Row("Loading with 5,000 levels", median(loadedLarge) / median(loaded), "times", 2);
 }
 
@@ -61,8 +73,8 @@ void ReportCards(const QString& folder) {
         withNone.push_back(MeasureApart({"launch", none}).at("started"));
         withMany.push_back(MeasureApart({"launch", many}).at("started"));
     }
-    fmt::print("Processor time until started, with no cards {0:.0f} ms, with 10,000 {1:.0f} ms\n",
-               Percentile(withNone, 50), Percentile(withMany, 50));
+    Note("Processor time until started, with no cards", Percentile(withNone, 50), "ms");
+    Note("Processor time until started, with 10,000 cards", Percentile(withMany, 50), "ms");
     Row("Starting with 10,000 cards", Percentile(withMany, 50) / Percentile(withNone, 50), "times", 2);
 }
 
@@ -79,6 +91,11 @@ void ReportStartsOnly() {
     ReportStarts(folder);
 }
 
+void ReportRest(std::string_view where, const Figures& rest) {
+    Row(fmt::format("At rest {0}: processor", where), rest.at("restingPercent"), "%", 5);
+    Note(fmt::format("At rest {0}: frames drawn", where), rest.at("restingFrames"), "a second");
+}
+
 void Report() {
     const QTemporaryDir folder;
     const QString usual = folder.filePath("usual");
@@ -86,12 +103,14 @@ void Report() {
     ReportFrames(MeasureApart({"frames", usual, "100"}), MeasureApart({"frames", large, "5000"}));
     ReportStarts(folder);
 
-    const Figures rest = MeasureApart({"rest", folder.filePath("rest")});
-    Row("Resting on the map", rest.at("restingPercent"), "%", 5);
-    Row("Frames while minimised", rest.at("minimisedFrames"), "", 0);
+    const Figures map = MeasureApart({"rest", folder.filePath("rest")});
+    const Figures first = MeasureApart({"first", folder.filePath("first")});
+    ReportRest("on the map", map);
+    ReportRest("on a new player's first screen", first);
+    Row("Frames while minimised", std::max(map.at("minimisedFrames"), first.at("minimisedFrames")), "", 0);
 
     const Figures memory = MeasureApart({"memory", folder.filePath("memory")});
-    Row("Peak memory", memory.at("peak"), "MB", 110);
+    Row("Peak memory over 125 levels", memory.at("peak"), "MB", 100);
     Row("Growth over 100 more levels", 100 * (memory.at("peakLater") / memory.at("peak") - 1), "%", 5);
 }
 
@@ -111,6 +130,7 @@ int main(int argc, char** argv) {
         if (measurement == "launch") MeasureLaunch(data);
         if (measurement == "cards") StoreCards(data, arguments.value(3).toInt());
         if (measurement == "rest") MeasureRest(data);
+        if (measurement == "first") MeasureFirstScreen(data);
         if (measurement == "memory") MeasureMemory(data);
         return 0;
     } catch (const std::exception& error) {

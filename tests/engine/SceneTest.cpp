@@ -1,9 +1,13 @@
+#include <map>
+
 #include <gmock/gmock.h>
 
 #include "engine/Engine.h"
 #include "engine/Resources.h"
+#include "engine/scene/CanvasGroup.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/PointerRouter.h"
+#include "engine/scene/Rig.h"
 #include "engine/scene/RigData.h"
 #include "engine/scene/TextBlock.h"
 
@@ -110,6 +114,135 @@ TEST_F(Scene, ARigPlaysItsQueueAndReportsEachEnd) {
     engine.Wait(rig.LengthOf("wave") + 2 * rig.LengthOf("idle") + 0.1);
     EXPECT_THAT(ended, testing::ElementsAre("wave", "idle", "idle"));
     EXPECT_THROW(rig.Play("moonwalk"), std::runtime_error);
+}
+
+// At a third of a pixel to the unit, as in a window 480 pixels wide.
+struct Frames : Scene {
+    static constexpr double kPixelsPerUnit = 1.0 / 3;
+
+    void Present(bool isExact = false, bool takesSlowSteps = true) {
+        canvas.Present(
+            {QTransform::fromScale(kPixelsPerUnit, kPixelsPerUnit), kPixelsPerUnit, 1, isExact, takesSlowSteps});
+    }
+
+    /// The corners of every part, in pixels.
+    static std::vector<Vec2> Corners(const Node& rig) {
+        std::vector<Vec2> corners;
+        for (const Node* part : rig.Children())
+            for (const Vec2 corner : {part->LowerLeft(), part->UpperRight()})
+                corners.push_back(part->ToWorld(corner) * kPixelsPerUnit);
+        return corners;
+    }
+
+    static double Farthest(const std::vector<Vec2>& some, const std::vector<Vec2>& others) {
+        double farthest = 0;
+        for (size_t index = 0; index < some.size(); ++index)
+            farthest = std::max(farthest, (some[index] - others.at(index)).Length());
+        return farthest;
+    }
+};
+
+TEST_F(Frames, WhatIsHiddenOrCoveredLeavesQtsSceneAndComesBackWhenShown) {
+    Node view;
+    Node inner;
+    Node leaf;
+    CanvasGroup cover;
+    Put(view, canvas, {100, 100});
+    Put(inner, view, {50, 50});
+    Put(leaf, inner, {10, 10});
+    Put(cover, canvas, {}, Node::Fill);
+    cover.setProperty("opaque", true);
+    const auto shownToQt = [&] { return std::vector{view.isVisible(), inner.isVisible(), leaf.isVisible()}; };
+    const std::vector<bool> all{true, true, true};
+    const std::vector<bool> none{false, false, false};
+
+    // Each step changes the scene, and the next frame must show it.
+    const std::vector<std::pair<std::function<void()>, std::vector<bool>>> steps{
+        {[&] {}, none},                          // under the cover
+        {[&] { cover.SetActive(false); }, all},  // uncovered
+        {[&] { inner.SetActive(false); }, {true, false, false}},
+        {[&] { view.SetAlpha(0); }, none},
+        {[&] { inner.SetActive(true); }, none},  // still inside a transparent view
+        {[&] { view.SetAlpha(1); }, all},        // shown again, all at once
+        {[&] { leaf.SetParent(view); }, all},    // moved, and still shown
+    };
+    for (size_t step = 0; step < steps.size(); ++step) {
+        steps[step].first();
+        Present();
+        EXPECT_EQ(shownToQt(), steps[step].second) << "step " << step;
+    }
+}
+
+TEST_F(Frames, AFadeTooSlowToSeeWaitsAndOneAtRestOrInAPictureIsExact) {
+    Node node;
+    Put(node, canvas, {100, 100});
+    Present();
+    // Each case: the alpha asked for, and the opacity that Qt then has.
+    for (const auto& [alpha, shown] :
+         {std::pair{0.99, 1.0}, {0.98, 0.98}, {0.975, 0.98}, {0.975, 0.975}, {0.5, 0.5}, {0.495, 0.5}}) {
+        node.SetAlpha(alpha);
+        Present();
+        EXPECT_DOUBLE_EQ(node.opacity(), shown) << "asked for " << alpha;
+    }
+    Present(true);
+    EXPECT_DOUBLE_EQ(node.opacity(), 0.495) << "in a picture";
+}
+
+TEST_F(Frames, SlowFadesShareEveryOtherFrameAndAFastOneTakesEach) {
+    Node slow;
+    Node slower;
+    Node fast;
+    for (Node* node : {&slow, &slower, &fast}) Put(*node, canvas, {100, 100});
+    // Each fades by this much a frame; a sixty-fourth is the least step shown.
+    const std::vector<std::pair<Node*, double>> fades{{&slow, 1.0 / 100}, {&slower, 1.0 / 150}, {&fast, 1.0 / 28}};
+    std::map<Node*, int> changes;
+    for (int frame = 1; frame <= 24; ++frame) {
+        const bool takesSlowSteps = frame % 2 == 0;
+        for (const auto& [node, step] : fades) node->SetAlpha(1 - step * frame);
+        std::map<Node*, double> before;
+        for (const auto& [node, step] : fades) before[node] = node->opacity();
+        Present(false, takesSlowSteps);
+        for (const auto& [node, step] : fades) {
+            const bool changed = node->opacity() != before[node];
+            changes[node] += changed;
+            EXPECT_TRUE(node == &fast || takesSlowSteps || !changed) << "frame " << frame;
+            EXPECT_LT(std::abs(node->opacity() - node->Alpha()), 2.0 / 64) << "frame " << frame;
+        }
+    }
+    EXPECT_EQ(changes[&fast], 24);
+    EXPECT_EQ(changes[&slow], 12);
+    EXPECT_GT(changes[&slower], 3);
+}
+
+TEST_F(Frames, ASlowClipMovesItsPartsTogetherByHalfPixelsAndComesToRestExactly) {
+    const Component mascot("Mascot", canvas);
+    Rig& rig = Component::Found{mascot.Root()};
+    rig.Loop("idle");
+    Present();
+    int waited = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        engine.Step();
+        Present();
+        const std::vector<Vec2> shown = Corners(rig);
+        Present(true);
+        const double behind = Farthest(shown, Corners(rig));
+        EXPECT_LT(behind, 0.5) << "frame " << frame;
+        waited += behind > 0;
+    }
+    EXPECT_GT(waited, 0) << "every small step was drawn";
+
+    // Stopped wherever it is, it is drawn exactly there at the next frame.
+    for (int frame = 0; frame < 30; ++frame) {
+        rig.Current()->timeScale = 1;
+        engine.Step();
+        Present();
+        rig.Current()->timeScale = 0;
+        engine.Step();
+        Present();
+        const std::vector<Vec2> stopped = Corners(rig);
+        Present(true);
+        EXPECT_EQ(Farthest(stopped, Corners(rig)), 0) << "frame " << frame;
+    }
 }
 
 TEST(Rigs, EveryShippedRigLoads) {

@@ -11,6 +11,10 @@ struct Anchoring {
     Vec2 stretch;
 };
 
+/// A fade waits until it has gone this far, so that a slow one draws fewer frames. One that comes to rest is shown
+/// exactly.
+constexpr double kLeastOpacity = 1.0 / 64;
+
 constexpr Anchoring kAnchorings[] = {
     {{0.5, 0.5}, {}},     {{0.5, 1}, {}},     {{0.5, 0}, {}},     {{0, 0.5}, {}},       {{1, 0.5}, {}},
     {{0, 1}, {}},         {{1, 1}, {}},       {{0, 0}, {}},       {{1, 0}, {}},         {{0.5, 0.5}, {1, 1}},
@@ -125,8 +129,11 @@ void Node::itemChange(ItemChange change, const ItemChangeData& data) {
 void Node::Present(const Projection& ofParent) {
     if (!isActive || ShownAlpha() <= 0) return Conceal();
     isPresented = true;
-    setVisible(true);
-    setOpacity(ShownAlpha());
+    ShowToQt(true);
+    const double shown = std::clamp(ShownAlpha(), 0.0, 1.0);
+    const bool rests = shown == std::exchange(askedOpacity, shown);
+    if (shown != opacity() && (rests || std::abs(shown - opacity()) >= kLeastOpacity * ofParent.StepsToShow()))
+        setOpacity(shown);
 
     Projection projection = ofParent;
     projection.toDevice = ToParent() * ofParent.toDevice;
@@ -141,7 +148,7 @@ void Node::Present(const Projection& ofParent) {
     const std::vector<Node*>& children = Children();
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
         if (isCovered && (*child)->isActive && (*child)->alpha > 0)
-            (*child)->setVisible(false);  // keeps its pictures, for it will be needed again without warning
+            (*child)->ShowToQt(false);  // keeps its pictures, for it will be needed again without warning
         else
             (*child)->Present(projection);
         isCovered = isCovered || (*child)->HidesSiblings();
@@ -158,10 +165,14 @@ Projection Node::Clipped(const Projection& projection) {
 }
 
 void Node::Conceal() {
-    setVisible(false);
+    ShowToQt(false);
     if (!std::exchange(isPresented, false)) return;
     OnConceal();
     for (Node* child : Children()) child->Conceal();
+}
+
+void Node::ShowToQt(bool shown) {
+    if (std::exchange(isShownToQt, shown) != shown) setVisible(shown);
 }
 
 }  // namespace lumarix

@@ -15,6 +15,15 @@ struct Projection {
     QTransform toDevice;
     double pixelsPerUnit = 1;
     double pixelRatio = 1;
+    /// Shows every movement, however small, as a still picture must.
+    bool isExact = false;
+    /// A movement of less than two of its least visible steps a frame is shown in every other frame only: at
+    /// thirty steps a second it looks as smooth, and the slow clips on a screen then share the frames they cost
+    /// instead of each drawing its own.
+    bool takesSlowSteps = true;
+
+    /// How many of its least visible steps a movement must have gone to be shown in this frame.
+    double StepsToShow() const { return isExact ? 0 : takesSlowSteps ? 1 : 2; }
 };
 
 /// An anchored rectangle, the base of every scene item and the only place that knows Qt's coordinates.
@@ -154,6 +163,8 @@ private:
     Vec2 AnchorInParent() const;
     Projection Clipped(const Projection& projection);
     void Conceal();
+    /// Qt hears of visibility and opacity only when they change, which spares it a visit to the item.
+    void ShowToQt(bool shown);
 
     Anchor anchor = Centre;
     QPointF ownPivot{qQNaN(), qQNaN()};
@@ -165,6 +176,9 @@ private:
     bool isActive = true;
     bool blocks = false;
     bool isPresented = false;
+    bool isShownToQt = true;
+    /// The opacity that the last frame asked for.
+    double askedOpacity = 1;
     /// Kept apart from the position, so that a shake which is stopped or overlapped leaves the node in its place.
     Vec2 jolted;
     Tween shake;

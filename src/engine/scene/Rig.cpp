@@ -7,6 +7,12 @@
 namespace lumarix {
 namespace {
 
+/// A part stays where it is shown until it has gone half a pixel, or a sixty-fourth of its fade. A smaller step
+/// seldom changes a pixel that anyone could see, so the idle clips, which mostly drift by a fraction of a pixel a
+/// frame, move a few times a second instead of sixty and still look as smooth.
+constexpr double kLeastPixels = 0.5;
+constexpr double kLeastAlpha = 1.0 / 64;
+
 BonePose InRigSpace(const RigData& rig, const std::vector<BonePose>& poses, int bone) {
     const BonePose& own = poses[bone];
     if (rig.bones[bone].parent < 0) return own;
@@ -94,25 +100,73 @@ void Rig::CreateParts() {
     }
 }
 
-void Rig::OnPresent(const Projection&) {
+double Rig::Placement::Distance(const Placement& other) const {
+    double farthest = 0;
+    for (const Vec2 corner : {Vec2{-0.5, -0.5}, Vec2{0.5, -0.5}, Vec2{-0.5, 0.5}, Vec2{0.5, 0.5}})
+        farthest = std::max(farthest, (Corner(corner) - other.Corner(corner)).Length());
+    return farthest;
+}
+
+std::vector<Rig::Placement> Rig::Place() const {
     const RigData& rig = Data();
-    if (parts.empty()) CreateParts();
     const double fit = std::min(Size().x / rig.size.x, Size().y / rig.size.y);
     const std::vector<BonePose> poses = Pose();
+    std::vector<Placement> placements(parts.size());
     for (int index = 0; index < std::ssize(parts); ++index) {
-        Image* const part = parts[index];
-        if (!part) continue;
+        if (!parts[index]) continue;
         const RigData::Bone& bone = rig.bones[index];
         const BonePose pose = InRigSpace(rig, poses, index);
         // The rest scale goes into the size, so that the art is drawn as large as it usually shows.
         const double usual = std::max({std::abs(bone.rest.scale.x), std::abs(bone.rest.scale.y), 0.25});
-        part->SetSprite(swappedArt.contains(index) ? swappedArt[index] : bone.art);
-        part->SetSize(bone.art.Size() * (fit * usual));
-        part->SetScale(pose.scale / usual);
-        part->SetAngle(pose.angle);
-        part->SetPosition((pose.at + (bone.offset * pose.scale).Rotated(pose.angle)) * fit);
-        part->SetColor({bone.tint.r * tint.r, bone.tint.g * tint.g, bone.tint.b * tint.b, pose.alpha});
+        const auto swapped = swappedArt.find(index);
+        placements[index] = {.art = swapped != swappedArt.end() ? swapped->second : bone.art,
+                             .size = bone.art.Size() * (fit * usual),
+                             .scale = pose.scale / usual,
+                             .angle = pose.angle,
+                             .at = (pose.at + (bone.offset * pose.scale).Rotated(pose.angle)) * fit,
+                             .color = {bone.tint.r * tint.r, bone.tint.g * tint.g, bone.tint.b * tint.b, pose.alpha}};
     }
+    return placements;
+}
+
+// The parts move together or not at all, so that a slow clip never pulls them apart. Whatever comes to rest is shown
+// exactly where the clip leaves it.
+bool Rig::IsWorthShowing(const std::vector<Placement>& placements, const Projection& projection) const {
+    if (placements == asked || shown.size() != placements.size()) return true;
+    const double steps = projection.StepsToShow();
+    const QTransform& toDevice = projection.toDevice;
+    const double pixelsPerUnit =
+        std::max(std::hypot(toDevice.m11(), toDevice.m12()), std::hypot(toDevice.m21(), toDevice.m22()));
+    for (size_t index = 0; index < placements.size(); ++index) {
+        const Placement& now = placements[index];
+        const Placement& before = shown[index];
+        const auto opaque = [](Color color) { return color.WithAlpha(1); };
+        if (now.art != before.art || now.size != before.size || opaque(now.color) != opaque(before.color) ||
+            std::abs(now.color.a - before.color.a) >= kLeastAlpha * steps ||
+            now.Distance(before) * pixelsPerUnit >= kLeastPixels * steps)
+            return true;
+    }
+    return false;
+}
+
+void Rig::OnPresent(const Projection& projection) {
+    if (parts.empty()) CreateParts();
+    std::vector<Placement> placements = Place();
+    const bool isWorthShowing = IsWorthShowing(placements, projection);
+    asked = placements;
+    if (!isWorthShowing) return;
+    for (size_t index = 0; index < parts.size(); ++index) {
+        Image* const part = parts[index];
+        if (!part) continue;
+        const Placement& placement = placements[index];
+        part->SetSprite(placement.art);
+        part->SetSize(placement.size);
+        part->SetScale(placement.scale);
+        part->SetAngle(placement.angle);
+        part->SetPosition(placement.at);
+        part->SetColor(placement.color);
+    }
+    shown = std::move(placements);
 }
 
 }  // namespace lumarix

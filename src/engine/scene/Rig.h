@@ -61,6 +61,23 @@ private:
     void Advance(double seconds);
     std::vector<BonePose> Pose() const;
     void CreateParts();
+    /// Where a part stands, in the rig's own space.
+    struct Placement {
+        Sprite art;
+        Vec2 size;
+        Vec2 scale;
+        double angle = 0;
+        Vec2 at;
+        Color color;
+
+        bool operator==(const Placement&) const = default;
+        /// The farthest that a corner of the part lies from where it does in the other placement.
+        double Distance(const Placement& other) const;
+        Vec2 Corner(Vec2 share) const { return at + (size * share * scale).Rotated(angle); }
+    };
+
+    std::vector<Placement> Place() const;
+    bool IsWorthShowing(const std::vector<Placement>& placements, const Projection& projection) const;
 
     QString rigName;
     QString firstClip;
@@ -70,6 +87,9 @@ private:
     Color tint;
     /// By bone index, and null for a bone without art.
     std::vector<Image*> parts;
+    /// What each part shows, and what the clips asked of it in the frame before.
+    std::vector<Placement> shown;
+    std::vector<Placement> asked;
     std::vector<std::string> justEnded;
     RoutineHandle playing;
 };

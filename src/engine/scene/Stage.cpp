@@ -58,19 +58,21 @@ void Stage::FitCanvas() {
     canvas.SetPosition(Vec2{left, kCanvasSize.y * scale - reach.y * scale - top} / scale);
 }
 
-void Stage::Present() {
+void Stage::Present(bool isExact) {
     FitCanvas();
     const double ratio = devicePixelRatio();
     const double scale = PixelsPerUnit();
     const Vec2 window = Vec2{double(width()), double(height())} * ratio;
     backdrop.SetActive((window - canvas.Size() * scale).Length() >= 1);
     backdrop.SetSize(window);
-    backdrop.Present({QTransform::fromTranslate(window.x / 2, window.y / 2).scale(1, -1), 1, ratio});
-    InvokeSafely([&] { canvas.Present({WorldToDevice(), scale, ratio}); });
+    takesSlowSteps = !takesSlowSteps;
+    backdrop.Present(
+        {QTransform::fromTranslate(window.x / 2, window.y / 2).scale(1, -1), 1, ratio, isExact, takesSlowSteps});
+    InvokeSafely([&] { canvas.Present({WorldToDevice(), scale, ratio, isExact, takesSlowSteps}); });
 }
 
 QImage Stage::Screenshot() {
-    for (int frame = 0; frame < kFramesToSharpen; ++frame) Present();
+    for (int frame = 0; frame < kFramesToSharpen; ++frame) Present(true);
     return grabWindow();
 }
 

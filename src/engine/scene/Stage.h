@@ -20,7 +20,7 @@ public:
     const PointerRouter& Pointer() const { return pointer; }
 
     /// Hands the scene to Qt, which draws a frame only if something changed.
-    void Present();
+    void Present() { Present(false); }
     /// Draws the scene as it would look after a moment's rest.
     QImage Screenshot();
 
@@ -31,6 +31,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void Present(bool isExact);
     double PixelsPerUnit() const;
     QTransform WorldToDevice() const;
     void FitCanvas();
@@ -42,6 +43,7 @@ private:
     Node canvas;
     PointerRouter pointer{canvas};
     std::optional<int> finger;
+    bool takesSlowSteps = false;
 };
 
 }  // namespace lumarix
