@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QQuickWindow>
 
+#include <malloc.h>
+
 #include "app/Version.h"
 
 namespace lumarix {
@@ -24,6 +26,9 @@ void LookForNoBusWhereThereIsNone() {
 int& Prepare(int& argc, Application::Display display) {
     if (display == Application::Display::None) qputenv("QT_QPA_PLATFORM", "offscreen");
     LookForNoBusWhereThereIsNone();
+    // The game's own work is on the main thread; the few threads of Qt and the worker need no heap each of their own,
+    // which would hold on to memory that another has freed.
+    mallopt(M_ARENA_MAX, 2);
     // The game has one thread, and draws on it.
     qputenv("QSG_RENDER_LOOP", "basic");
     // Emulated OpenGL takes twice the time and memory of the software renderer.

@@ -1,3 +1,5 @@
+#include <QBuffer>
+#include <QPainter>
 #include <map>
 
 #include <gmock/gmock.h>
@@ -9,6 +11,7 @@
 #include "engine/scene/PointerRouter.h"
 #include "engine/scene/Rig.h"
 #include "engine/scene/RigData.h"
+#include "engine/scene/Sprite.h"
 #include "engine/scene/TextBlock.h"
 
 namespace lumarix {
@@ -242,6 +245,32 @@ TEST_F(Frames, ASlowClipMovesItsPartsTogetherByHalfPixelsAndComesToRestExactly) 
         const std::vector<Vec2> stopped = Corners(rig);
         Present(true);
         EXPECT_EQ(Farthest(stopped, Corners(rig)), 0) << "frame " << frame;
+    }
+}
+
+// A level's pictures come as file bytes, and are kept in whatever form costs least until they are drawn.
+TEST(Pictures, ADecodedPictureDrawsInItsOwnColoursWithItsTransparency) {
+    for (const char* format : {"JPG", "PNG"}) {
+        QImage source(64, 32, QImage::Format_ARGB32);
+        source.fill(QColor(200, 40, 90));
+        if (std::string_view(format) == "PNG") source.fill(QColor(20, 180, 60, 0));
+        QByteArray bytes;
+        QBuffer file(&bytes);
+        ASSERT_TRUE(source.save(&file, format, 95));
+        const Sprite picture = Sprite::Decode(std::string_view(bytes.constData(), size_t(bytes.size())));
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(picture.Size(), (Vec2{64, 32}));
+
+        QImage drawn(32, 16, QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(QColor(0, 0, 255));
+        QPainter painter(&drawn);
+        picture.Draw(painter, QRectF(0, 0, 32, 16));
+        painter.end();
+        const QColor middle = drawn.pixelColor(16, 8);
+        const QColor expected = std::string_view(format) == "PNG" ? QColor(0, 0, 255) : QColor(200, 40, 90);
+        EXPECT_NEAR(middle.red(), expected.red(), 4) << format;
+        EXPECT_NEAR(middle.green(), expected.green(), 4) << format;
+        EXPECT_NEAR(middle.blue(), expected.blue(), 4) << format;
     }
 }
 

@@ -39,7 +39,10 @@ Sprite Sprite::Load(std::string_view path) {
 
 Sprite Sprite::Decode(std::string_view bytes) {
     static std::atomic<int> count;
-    const QImage picture = QImage::fromData(QByteArrayView(bytes.data(), std::ssize(bytes)));
+    QImage picture = QImage::fromData(QByteArrayView(bytes.data(), std::ssize(bytes)));
+    // A level's photographs wait whole until they are drawn, at whatever size the screen asks; without transparency
+    // they need three bytes a pixel, not four.
+    if (!picture.hasAlphaChannel()) picture.convertTo(QImage::Format_RGB888);
     Sprite sprite;
     if (!picture.isNull())
         sprite.source = std::make_shared<Source>(Source{fmt::format("#{0}", ++count), {}, picture, picture.size()});
