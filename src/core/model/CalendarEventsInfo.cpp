@@ -59,7 +59,11 @@ const CalendarEventLevel* CalendarEventsInfoItem::FindLevel(int levelIndex) cons
     return level == Levels.end() ? nullptr : &*level;
 }
 
+// The built-in schedule is read twice as the game starts, by the design data and as the remote configuration's default,
+// before the first frame can show.
 CalendarEventsInfo CalendarEventsInfo::FromJson(std::string_view text) {
+    thread_local std::pair<std::string, CalendarEventsInfo> lastRead;
+    if (text == lastRead.first) return lastRead.second;
     const auto written = JsonFields::Parse<CalendarEventsInfo>(text);
     CalendarEventsInfo usable;
     for (const auto& [id, event] : written.CalendarEvents) {
@@ -71,6 +75,8 @@ CalendarEventsInfo CalendarEventsInfo::FromJson(std::string_view text) {
             Log::Error("CalendarEvent with ID {0} is passed over: {1}", id, error.what());
         }
     }
+    // One that was passed over is told of at each reading.
+    if (usable.CalendarEvents.size() == written.CalendarEvents.size()) lastRead = {std::string(text), usable};
     return usable;
 }
 
