@@ -3,10 +3,9 @@ import Lumarix
 Node {
     Sky {}
     Node { objectName: "mapTabPanel"; anchor: Node.Fill }
-    // Keeps the counters readable while the trail passes beneath them.
-    Shade { anchor: Node.TopEdge; size: "0x170"; color: Theme.skyTop }
+    // Keeps the counters readable while the trail passes beneath them, and lets the map show up to the top edge.
     Plate {
-        anchor: Node.TopEdge; at: "0,-166"; size: "0x220"; radius: 0; colors: [Theme.skyTop, Qt.alpha(Theme.skyTop, 0)]
+        anchor: Node.TopEdge; size: "0x420"; radius: 0; colors: [Qt.alpha(Theme.skyTop, 0.8), Qt.alpha(Theme.skyTop, 0)]
     }
 
     Button {
