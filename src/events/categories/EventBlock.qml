@@ -13,7 +13,7 @@ Button {
     }
     Plate {
         objectName: "textBackgroundRect"; anchor: Node.BottomEdge; at: "0,10"; size: "-20x138"
-        colors: Theme.violet; radius: 50; lip: 14
+        colors: Theme.deepViolet; radius: 50; lip: 14
 
         Caption { objectName: "titleText"; anchor: Node.Fill; at: "0,7"; size: "-36x-22"; fontSize: 46 }
     }

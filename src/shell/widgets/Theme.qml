@@ -16,6 +16,8 @@ QtObject {
     readonly property var card: ["#FFFFFF", "#E9ECFF", "#B9BFE8"]
     readonly property var green: ["#8FE23F", "#55C309", "#2F7D00"]
     readonly property var violet: ["#8E7BFF", "#6247E6", "#35239B"]
+    // Behind small light text, which the light violet would leave too faint.
+    readonly property var deepViolet: ["#5038D0", "#4030B8", "#35239B"]
     readonly property var gold: ["#FFEB7A", "#FFAE12", "#C97400"]
     readonly property var red: ["#FF7A93", "#DA2A4D", "#8F1230"]
     readonly property var blue: ["#6BD0FF", "#2E8FE8", "#1B5FAE"]
