@@ -86,7 +86,7 @@ TEST_F(LevelResult, AnOpinionIsGivenOnceAndContinueIsTakenOnce) {
     EXPECT_THAT(Sent("analytics"), Contains("level_passed").Times(1));
 }
 
-TEST_F(LevelResult, APerfectResultBurstsEachStarWithoutFadingItsLines) {
+TEST_F(LevelResult, APerfectResultBurstsEachStarAndTheBurstStaysAsItEnded) {
     PlayToResult(7, kRoundsPerLevel);
     const Node& line = *Views().resultType1View->FindAll("starLine").back();
     const Node& mask = *Views().resultType1View->FindAll("starLineMask").back();
@@ -102,7 +102,15 @@ TEST_F(LevelResult, APerfectResultBurstsEachStarWithoutFadingItsLines) {
     }
     EXPECT_EQ(widest, 1100);
     EXPECT_EQ(largest, 2);
-    EXPECT_EQ(line.Alpha(), 0) << "the ring has passed beyond the lines";
+    player->Wait(2);
+    EXPECT_TRUE(IsDrawn(line) && IsDrawn(mask)) << "the burst is not cut away once it has grown";
+    EXPECT_EQ(line.Scale().x, 2);
+    EXPECT_EQ(mask.Size().x, 1100);
+
+    GameManager::Instance->currentCardStarsEarned = 2;
+    Views().resultType1View->ShowView(6, GameManager::Instance->CurrentTaskInfos.at(7));
+    player->Wait(4);
+    EXPECT_FALSE(IsDrawn(line) || IsDrawn(mask)) << "a result of two stars has no burst";
 }
 
 }  // namespace

@@ -97,6 +97,13 @@ void ResultType1View::ResetStarAnimators() {
         copy.SetScale(0);
         copy.SetActive(true);
     }
+    // The burst of a perfect result stays as it ended until the next result, which starts without it.
+    for (const std::vector<Node*>* burst : {&panel.starLines, &panel.starLineMasks}) {
+        for (Node* node : *burst) {
+            node->StopTweens();
+            node->SetAlpha(0);
+        }
+    }
 }
 
 void ResultType1View::ShowLook(Outcome outcome) {
