@@ -39,18 +39,20 @@ TEST_F(LevelResult, EachOutcomeCountsItsStarsAndThenOffersItsOwnWaysOn) {
         double seconds;
         const char* giftBar;
         std::vector<std::string> controls;
+        bool comforts;  // Sagewick comes after a loss only
     } cases[] = {
-        {2, 1.5, "0/30", {kRetry, kSkip}},
-        {3, 1.5, "1/30", {kRetry, kContinue, kLike, kDislike}},
-        {6, 1.95, "2/30", {kRetry, kContinue, kLike, kDislike}},
-        {9, 3.0, "3/30", {kContinue, kLike, kDislike}},
+        {2, 1.5, "0/30", {kRetry, kSkip}, true},
+        {3, 1.5, "1/30", {kRetry, kContinue, kLike, kDislike}, false},
+        {6, 1.95, "2/30", {kRetry, kContinue, kLike, kDislike}, false},
+        {9, 3.0, "3/30", {kContinue, kLike, kDislike}, false},
     };
-    for (const auto& [pairs, seconds, giftBar, controls] : cases) {
+    for (const auto& [pairs, seconds, giftBar, controls, comforts] : cases) {
         SCOPED_TRACE(pairs);
         PlayToResult(7, pairs);
         EXPECT_NEAR(SecondsUntilTaps(), seconds, 0.06);
         EXPECT_TRUE(player->Reads(giftBar));
         EXPECT_THAT(player->Controls(), UnorderedElementsAreArray(controls));
+        EXPECT_EQ(FindShown(player->game.stage.Canvas(), "sagewickAnimation").size(), comforts ? 1 : 0);
     }
 }
 
