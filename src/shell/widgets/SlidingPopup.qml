@@ -10,7 +10,7 @@ Screen {
     // Items that rise with the card, behind it.
     property alias scenery: behind.data
     default property alias content: card.data
-    // As a popup frame's.
+    // A sheet steps aside under another sheet, as the popup frame explains.
     property bool isSheet: false
 
     active: false
