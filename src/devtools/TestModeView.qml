@@ -1,8 +1,7 @@
 import Lumarix
 
-// It stays in sight under the warnings it raises, which speak of what it shows.
 SplitPopup {
-    frameSize: "1320x2480"; titleName: "title"; closeHandler: "OnCloseButtonClicked"; isCard: false
+    frameSize: "1320x2480"; titleName: "title"; closeHandler: "OnCloseButtonClicked"
 
     Stack {
         anchor: Node.Top; at: "0,-140"; spacing: 26

@@ -4,6 +4,8 @@
 #include "events/calendar/CalendarEventsController.h"
 #include "events/calendar/CalendarEventsData.h"
 #include "events/calendar/CalendarRules.h"
+#include "events/calendar/awards/CalendarEventsAwardsPopup.h"
+#include "events/calendar/energy/MoreEnergyView.h"
 #include "events/calendar/map/CalendarEventMapController.h"
 #include "journeys/Journey.h"
 #include "shell/main/MainView.h"
@@ -238,7 +240,8 @@ TEST_F(CalendarJourney, TheGaugeGivesWayToACelebrationWhenTheLastUnitIsBack) {
     Give(record);
     Start();
     player->TapWhenReady("MainView.OnBuyEnergyClicked");
-    JumpTo(Clock::Now() + 10min);
+    player->Jump(10min);
+    ExpectTheCardStaysUnder("EnergyReceiveView", *Views().moreEnergyView);
     player->TapWhenReady("EnergyReceiveView.OnContinueButtonClicked");
     player->Wait(5);
     EXPECT_THAT(player->OpenViews(), Each(Not(HasSubstr("Energy"))));
@@ -261,6 +264,25 @@ TEST_F(CalendarJourney, TheMedalAndTheCupEndUpOnTheShelfOfTheNextEvent) {
     EXPECT_TRUE(player->CanTap("ShelfPostament.OnCupClicked:0"));
 
     ExpectTheCupOnTheShelfOfTheNextEvent();
+}
+
+TEST_F(CalendarJourney, TheShelfStaysInSightUnderTheTrophyTappedOnIt) {
+    const struct {
+        int state;
+        const char* trophy;
+        const char* popup;
+    } trophies[] = {
+        {kCalendarEventMedalWon, "ShelfPostament.OnMedalClicked:0", "WinTheMedalView"},
+        {kCalendarEventCupWon, "ShelfPostament.OnCupClicked:0", "WinTheCupView"},
+    };
+    for (const auto& [state, trophy, popup] : trophies) {
+        SCOPED_TRACE(popup);
+        Give(InEvent(0, state));
+        StartAt(sys_days(2027y / 2 / 2));
+        player->TapWhenReady("MainView.OnBackToBottomActiveCalendarEventMapClicked");
+        player->TapWhenReady(trophy);
+        ExpectTheCardStaysUnder(popup, *Views().calendarEventsAwardsPopup);
+    }
 }
 
 TEST_F(CalendarJourney, AnEventThatEndsUnderThePlayerLeavesThemOnTheMainScreen) {

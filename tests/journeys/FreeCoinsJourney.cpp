@@ -1,4 +1,5 @@
 #include "app/Adapters.h"
+#include "events/notices/SocialSubscriptionView.h"
 #include "journeys/Journey.h"
 
 namespace lumarix {
@@ -131,6 +132,13 @@ TEST_F(FreeCoinsJourney, FollowingALinkPaysOnceAndOnlyOnline) {
     Start();
     EXPECT_EQ(Record().Coins, coins + 3);
     EXPECT_THAT(Record().SocialSubscriptionsState, testing::ElementsAre(0, 0, 1, 0, 0));
+}
+
+TEST_F(FreeCoinsJourney, TheLinksStayInSightUnderTheThanksForAFollow) {
+    StartOnMap(RecordAfter(4));
+    player->Tap("MainView.OnClickSocialSubscriptionButton");
+    player->TapWhenReady("SocialSubscriptionView.OnSubscribeButtonClicked:2");
+    ExpectTheCardStaysUnder("SocialSubscriptionSuccessView", *Views().socialSubscriptionView);
 }
 
 }  // namespace

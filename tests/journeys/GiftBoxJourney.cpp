@@ -48,6 +48,23 @@ TEST_F(GiftBoxJourney, TheOpenBoxRestsUntilTheGiftIsTakenAndThenPutsItselfAway) 
     EXPECT_GT(box.Current()->time, 4.2);
 }
 
+TEST_F(GiftBoxJourney, TheTitleWaitsAtItsFullSizeAndShowsAsThePrizesComeOut) {
+    constexpr double kPrizesOut = 2.8;
+    Give(RecordAfter(6));
+    Start();
+    player->TapWhenReady("SkipView.OnContinueButtonAudioSkipPopup");
+    Answer(9);
+    WaitFor("GiftBoxView");
+    const Node& title = Views().giftBoxView->Find("popupTitle");
+    for (double opened = 0; opened < 3.6; opened += kFixedStep) {
+        ASSERT_EQ(title.Scale().x, 1) << opened << " s after the box opened";
+        if (std::abs(opened - kPrizesOut) > 0.1) {
+            EXPECT_EQ(IsDrawn(title), opened > kPrizesOut) << opened << " s after the box opened";
+        }
+        player->Wait(kFixedStep);
+    }
+}
+
 TEST_F(GiftBoxJourney, TheGiftIsDoubledFromTheMomentTheAdvertisementPays) {
     FillFirstBox();
     player->Tap(kDouble);

@@ -113,6 +113,16 @@ std::vector<std::string> Journey::ShownCloseButtons() {
     return names;
 }
 
+void Journey::ExpectTheCardStaysUnder(std::string_view front, const Popup& beneath) {
+    WaitFor(front);
+    ASSERT_TRUE(beneath.IsActive()) << "nothing is open beneath " << front;
+    for (double seen = 0; seen < kSettleSeconds && beneath.IsActive(); seen += kFixedStep) {
+        ASSERT_TRUE(IsDrawn(beneath.frame)) << seen << " s after " << front << " opened";
+        ASSERT_EQ(beneath.frame.Alpha(), 1) << seen << " s after " << front << " opened";
+        player->Wait(kFixedStep);
+    }
+}
+
 std::vector<std::string> Journey::Sent(std::string_view kind) {
     std::vector<std::string> names;
     for (const OutboxEntry& entry : player->TakeOutbox())

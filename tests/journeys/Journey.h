@@ -6,6 +6,7 @@
 
 #include "core/flow/SavesController.h"
 #include "driver/Player.h"
+#include "shell/views/Popup.h"
 #include "shell/views/ViewsManager.h"
 
 namespace lumarix {
@@ -61,6 +62,10 @@ protected:
 
     /// The controls of the popups' close buttons that are drawn now, whether or not a finger would reach them.
     std::vector<std::string> ShownCloseButtons();
+
+    /// Waits for the popup in front to open, and watches the card beneath it: it stays in sight for as long as it is
+    /// open, or a while, and fades away only by its own close.
+    void ExpectTheCardStaysUnder(std::string_view front, const Popup& beneath);
 
     /// The names of what left the game, of one kind, since the outbox was last read.
     std::vector<std::string> Sent(std::string_view kind);

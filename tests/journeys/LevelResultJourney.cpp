@@ -39,18 +39,20 @@ TEST_F(LevelResult, EachOutcomeCountsItsStarsAndThenOffersItsOwnWaysOn) {
         double seconds;
         const char* giftBar;
         std::vector<std::string> controls;
+        bool comforts;  // Sagewick comes after a loss only
     } cases[] = {
-        {2, 1.5, "0/30", {kRetry, kSkip}},
-        {3, 1.5, "1/30", {kRetry, kContinue, kLike, kDislike}},
-        {6, 1.95, "2/30", {kRetry, kContinue, kLike, kDislike}},
-        {9, 3.0, "3/30", {kContinue, kLike, kDislike}},
+        {2, 1.5, "0/30", {kRetry, kSkip}, true},
+        {3, 1.5, "1/30", {kRetry, kContinue, kLike, kDislike}, false},
+        {6, 1.95, "2/30", {kRetry, kContinue, kLike, kDislike}, false},
+        {9, 3.0, "3/30", {kContinue, kLike, kDislike}, false},
     };
-    for (const auto& [pairs, seconds, giftBar, controls] : cases) {
+    for (const auto& [pairs, seconds, giftBar, controls, comforts] : cases) {
         SCOPED_TRACE(pairs);
         PlayToResult(7, pairs);
         EXPECT_NEAR(SecondsUntilTaps(), seconds, 0.06);
         EXPECT_TRUE(player->Reads(giftBar));
         EXPECT_THAT(player->Controls(), UnorderedElementsAreArray(controls));
+        EXPECT_EQ(FindShown(player->game.stage.Canvas(), "sagewickAnimation").size(), comforts ? 1 : 0);
     }
 }
 
@@ -86,7 +88,7 @@ TEST_F(LevelResult, AnOpinionIsGivenOnceAndContinueIsTakenOnce) {
     EXPECT_THAT(Sent("analytics"), Contains("level_passed").Times(1));
 }
 
-TEST_F(LevelResult, APerfectResultBurstsEachStarWithoutFadingItsLines) {
+TEST_F(LevelResult, APerfectResultBurstsEachStarAndTheBurstStaysAsItEnded) {
     PlayToResult(7, kRoundsPerLevel);
     const Node& line = *Views().resultType1View->FindAll("starLine").back();
     const Node& mask = *Views().resultType1View->FindAll("starLineMask").back();
@@ -102,7 +104,15 @@ TEST_F(LevelResult, APerfectResultBurstsEachStarWithoutFadingItsLines) {
     }
     EXPECT_EQ(widest, 1100);
     EXPECT_EQ(largest, 2);
-    EXPECT_EQ(line.Alpha(), 0) << "the ring has passed beyond the lines";
+    player->Wait(2);
+    EXPECT_TRUE(IsDrawn(line) && IsDrawn(mask)) << "the burst is not cut away once it has grown";
+    EXPECT_EQ(line.Scale().x, 2);
+    EXPECT_EQ(mask.Size().x, 1100);
+
+    GameManager::Instance->currentCardStarsEarned = 2;
+    Views().resultType1View->ShowView(6, GameManager::Instance->CurrentTaskInfos.at(7));
+    player->Wait(4);
+    EXPECT_FALSE(IsDrawn(line) || IsDrawn(mask)) << "a result of two stars has no burst";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "app/Adapters.h"
 #include "core/flow/GameManager.h"
+#include "events/wheel/UniqueLevelView.h"
 #include "events/wheel/WheelCycle.h"
 #include "journeys/Journey.h"
 
@@ -59,6 +60,13 @@ TEST_F(WheelJourney, ACyclePaysEachPrizeOnceDoubledByTheMultiplier) {
     EXPECT_EQ(Record().Coins, before.Coins + 10 + 30);
     EXPECT_EQ(Record().Hints, before.Hints + 2);
     EXPECT_EQ(Record().ExtraHearts, before.ExtraHearts + 2);
+}
+
+TEST_F(WheelJourney, TheUniqueLevelStaysInSightUnderTheQuestionOfGivingItUp) {
+    OpenRiggedWheel(1);
+    Spin();
+    player->TapWhenReady("UniqueLevelView.OnCrossButtonClicked");
+    ExpectTheCardStaysUnder("UniqueLevelExitView", *Views().uniqueLevelView);
 }
 
 TEST_F(WheelJourney, LeavingAfterASpinAsksFirstAndShrinksThePrizes) {

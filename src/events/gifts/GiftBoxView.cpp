@@ -76,8 +76,11 @@ void GiftBoxView::ShowView(const GiftBox& giftBox, Action onCloseAction) {
     isDoubleRewards = false;
     ShowAmount(hintsCountText, giftBox.CountOfHints);
     ShowAmount(coinsCountText, giftBox.CountOfCoins);
-    for (Node* node : std::initializer_list<Node*>{&hintsCountText, &coinsCountText, &popupTitle, &shine})
-        Shrink(*node);
+    for (Node* node : std::initializer_list<Node*>{&hintsCountText, &coinsCountText, &shine}) Shrink(*node);
+    // The title waits at its full size for the box to have opened.
+    popupTitle.StopTweens();
+    popupTitle.SetScale(1);
+    popupTitle.SetActive(false);
     PlaceButton(buttonRect, kButtonY, true);
     PlaceButton(secondButtonRect, kSecondButtonY, false);
     PlaceButton(doubleButtonRect, kDoubleButtonY, !GameConfig::Instance->IsNoAnyAdsForUsersWhoMadeAnyPurchase());
@@ -107,7 +110,7 @@ Routine GiftBoxView::OpeningRoutine() {
     co_await Seconds(kPrizesOut);
     Animations::ShowTextByScale(hintsCountText, false);
     Animations::ShowTextByScale(coinsCountText, false);
-    Animations::ShowBlockByScale(popupTitle, kFadeSeconds);
+    popupTitle.SetActive(true);
     Animations::ShowBlockByScale(shine, kFadeSeconds);
 
     co_await Seconds(kAtRest - kPrizesOut);

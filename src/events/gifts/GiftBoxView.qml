@@ -1,7 +1,7 @@
 import Lumarix
 
 BlurPopup {
-    frameSize: "1440x2880"; hasCard: false; isCard: false
+    frameSize: "1440x2880"; hasCard: false
     backdrop: Sky { objectName: "sky" }
 
     Rig { objectName: "shine"; at: "0,60"; size: "1500x1500"; rig: "shine"; loops: "Loop" }

@@ -2,7 +2,7 @@ import Lumarix
 
 // The frame takes the height of the block that is shown, less the offer's room when there is no offer.
 SplitPopup {
-    titleKey: "Title_ShopView"; closeHandler: "OnBackButtonClicked"
+    titleKey: "Title_ShopView"; closeHandler: "OnBackButtonClicked"; isSheet: true
 
     Node {
         objectName: "smallBlock"; anchor: Node.Top; size: "1220x1300"

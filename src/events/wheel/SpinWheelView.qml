@@ -3,7 +3,7 @@ import Lumarix
 // Its side panels are the two halves of a sky, which close over the screen like a curtain. The sky is as large as
 // the largest window, and both halves centre it on the middle of the screen, so that they meet as one picture.
 PopupFrame {
-    frameSize: "1440x2880"; hasCard: false; isCard: false
+    frameSize: "1440x2880"; hasCard: false
     backdrop: [
         Node {
             objectName: "leftPart"; anchor: Node.LeftHalf; size: "4x0"; clips: true

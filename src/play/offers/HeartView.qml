@@ -1,7 +1,7 @@
 import Lumarix
 
 BlurPopup {
-    frameSize: "1220x1720"; closeHandler: "OnCloseButtonClicked"
+    frameSize: "1220x1720"; closeHandler: "OnCloseButtonClicked"; isSheet: true
 
     Purse { handler: "OnBuyCoinsClicked" }
     Image {

@@ -1,7 +1,7 @@
 import Lumarix
 
 BlurPopup {
-    frameSize: "1220x1680"; titleKey: "Title_HintView"; closeHandler: "OnClosePopupButtonClicked"
+    frameSize: "1220x1680"; titleKey: "Title_HintView"; closeHandler: "OnClosePopupButtonClicked"; isSheet: true
 
     Purse { handler: "OnBuyCoinsButtonClicked" }
     Goods { art: "common/hint" }

@@ -1,7 +1,7 @@
 import Lumarix
 
 BlurPopup {
-    frameSize: "1220x1680"; titleName: "labelName"; closeHandler: "OnClosePopupButtonClicked"
+    frameSize: "1220x1680"; titleName: "labelName"; closeHandler: "OnClosePopupButtonClicked"; isSheet: true
 
     Purse { handler: "OnBuyCoinsButtonClicked" }
     Node {

@@ -78,7 +78,7 @@ void ResultType1View::ShowView(int correctAnswersAmount, const TaskInfo& taskInf
     ResetStarAnimators();
     ShowLook(outcome);
     ShowButtons(outcome);
-    ShowMascot(outcome);
+    ShowMascot(!isWin);
     PlaySound(isWin ? &SoundManager::winLevelSound : &SoundManager::loseLevelSound);
     CollectStars(isWin);
 }
@@ -97,6 +97,13 @@ void ResultType1View::ResetStarAnimators() {
         copy.SetScale(0);
         copy.SetActive(true);
     }
+    // The burst of a perfect result stays as it ended until the next result, which starts without it.
+    for (const std::vector<Node*>* burst : {&panel.starLines, &panel.starLineMasks}) {
+        for (Node* node : *burst) {
+            node->StopTweens();
+            node->SetAlpha(0);
+        }
+    }
 }
 
 void ResultType1View::ShowLook(Outcome outcome) {
@@ -104,7 +111,6 @@ void ResultType1View::ShowLook(Outcome outcome) {
     feedBackPanelImage.SetLook(static_cast<int>(outcome));
     SetStarsImages(outcome);
     shine.SetActive(outcome != Outcome::Lost);
-    if (outcome == Outcome::MaxResult) confettiAnimation.Play("Explosion");
 }
 
 void ResultType1View::SetStarsImages(Outcome outcome) {
@@ -129,15 +135,14 @@ void ResultType1View::ShowButtons(Outcome outcome) {
     panel.thanksBlock.SetAlpha(0);
 }
 
-void ResultType1View::ShowMascot(Outcome outcome) {
+// Sagewick comes to comfort a player who lost, and leaves a win to the stars.
+void ResultType1View::ShowMascot(bool isLost) {
     sagewickAnimation.ClearTracks();
     sagewickAnimation.SetAlpha(0);
-    After(kMascotDelay, [this, outcome] {
+    if (!isLost) return;
+    After(kMascotDelay, [this] {
         sagewickAnimation.SetAlpha(1);
-        if (outcome == Outcome::Lost)
-            sagewickAnimation.Play("SagewickAnim/Animation");
-        else
-            sagewickAnimation.Loop(outcome == Outcome::MaxResult ? "cheer" : "wave");
+        sagewickAnimation.Play("SagewickAnim/Animation");
     });
 }
 

@@ -26,7 +26,7 @@ private:
     void ShowLook(Outcome outcome);
     void SetStarsImages(Outcome outcome);
     void ShowButtons(Outcome outcome);
-    void ShowMascot(Outcome outcome);
+    void ShowMascot(bool isLost);
     void CollectStars(bool isWin);
     /// Gives the box that so many stars are filling.
     GiftBox ShowGiftProgress(int stars);
@@ -47,7 +47,6 @@ private:
     Plate& feedBackPanelImage = Find("feedBackPanelImage");
     Node& shine = Find("shine");
     Rig& sagewickAnimation = Find("sagewickAnimation");
-    Rig& confettiAnimation = Find("confettiAnimation");
     Button& continueButton = Find("continueButton");
     Button& retryButton = Find("retryButton");
     Button& retryBigButton = Find("retryBigButton");

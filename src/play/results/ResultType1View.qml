@@ -85,5 +85,4 @@ Screen {
             key: "SkipText_Common"; handler: "OnClickSkipButton"
         }
     }
-    Rig { objectName: "confettiAnimation"; at: "0,520"; size: "1440x1800"; rig: "confetti" }
 }

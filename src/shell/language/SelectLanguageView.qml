@@ -1,7 +1,7 @@
 import Lumarix
 
 SplitPopup {
-    titleKey: "LanguagePanelTitle_SettingsView"; closeHandler: "OnCloseButtonClicked"
+    titleKey: "LanguagePanelTitle_SettingsView"; closeHandler: "OnCloseButtonClicked"; isSheet: true
 
     Stack { objectName: "list"; anchor: Node.Top; at: "0,-170"; spacing: 30 }
     ChunkyButton {

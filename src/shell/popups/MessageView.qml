@@ -1,7 +1,7 @@
 import Lumarix
 
 SplitPopup {
-    frameSize: "1160x1180"
+    frameSize: "1160x1180"; isSheet: true
 
     Plate {
         anchor: Node.Top; at: "0,-90"; size: "400x400"; colors: Theme.well

@@ -1,7 +1,7 @@
 import Lumarix
 
 SplitPopup {
-    frameSize: "1200x1700"; closeHandler: "OnCloseButtonClicked"
+    frameSize: "1200x1700"; closeHandler: "OnCloseButtonClicked"; isSheet: true
 
     Plate {
         anchor: Node.Top; pivot: "0.5,0.5"; at: "0,-20"; size: "440x440"; colors: Theme.violet; rim: 18

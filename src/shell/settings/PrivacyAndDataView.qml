@@ -1,7 +1,7 @@
 import Lumarix
 
 SplitPopup {
-    titleKey: "PrivacyAndDataButton_SettingsView"; closeHandler: "OnCloseButtonClicked"
+    titleKey: "PrivacyAndDataButton_SettingsView"; closeHandler: "OnCloseButtonClicked"; isSheet: true
 
     Plate {
         anchor: Node.Top; at: "0,-160"; size: "320x320"; colors: Theme.blue; gloss: true

@@ -1,7 +1,7 @@
 import Lumarix
 
 SplitPopup {
-    frameSize: "1200x1720"; titleKey: "SettingsTitle_SettingsView"; closeHandler: "OnCloseButtonClicked"
+    frameSize: "1200x1720"; titleKey: "SettingsTitle_SettingsView"; closeHandler: "OnCloseButtonClicked"; isSheet: true
 
     Stack {
         anchor: Node.Top; at: "0,-170"; spacing: 34

@@ -8,17 +8,6 @@ namespace {
 
 constexpr double kStepAsideSeconds = 0.2;
 
-// Only the card in front shows: the title and close button of one beneath would show beside its own. A restart
-// closes views without their animation, and leaves them in the list.
-void ShowOnlyTheFrontCard(std::vector<Popup*>& open) {
-    std::erase_if(open, [](const Popup* each) { return !each->container.IsActive(); });
-    if (open.empty()) return;
-    const std::vector<Node*>& backToFront = open.front()->container.Parent()->Children();
-    const auto place = [&](const Popup* each) { return std::ranges::find(backToFront, &each->container); };
-    const Popup* front = *std::ranges::max_element(open, {}, place);
-    for (Popup* each : open) each->frame.TweenAlpha(each == front ? 1 : 0, kStepAsideSeconds);
-}
-
 }  // namespace
 
 void Popup::Construct() {
@@ -26,20 +15,44 @@ void Popup::Construct() {
     container.SetActive(false);
     container.SetAlpha(0);  // or one that was open at a restart would count as open for ever
     frame.SetAlpha(1);
+    isAside = false;
 }
+
+bool Popup::IsSheet() const { return container.property("isSheet").toBool(); }
+
+bool Popup::GivesWayTo(const Popup& front) const { return IsSheet() && front.IsSheet(); }
 
 void Popup::CoverTheOneBeneath() {
     frame.SetAlpha(1);
-    if (!container.property("isCard").toBool()) return;
-    std::vector<Popup*>& open = ViewsManager::Instance->openCards;
+    isAside = false;
+    std::vector<Popup*>& open = ViewsManager::Instance->openPopups;
     std::erase(open, this);
     open.push_back(this);
-    ShowOnlyTheFrontCard(open);
+    ShowTheCardsInSight(open);
 }
 
 void Popup::UncoverTheOneBeneath() {
-    std::vector<Popup*>& open = ViewsManager::Instance->openCards;
-    if (std::erase(open, this) > 0) ShowOnlyTheFrontCard(open);
+    std::vector<Popup*>& open = ViewsManager::Instance->openPopups;
+    if (std::erase(open, this) > 0) ShowTheCardsInSight(open);
+}
+
+// A restart closes views without their animation, and leaves them in the list.
+void Popup::ShowTheCardsInSight(std::vector<Popup*>& open) {
+    std::erase_if(open, [](const Popup* each) { return !each->container.IsActive(); });
+    if (open.empty()) return;
+    const std::vector<Node*>& backToFront = open.front()->container.Parent()->Children();
+    const auto place = [&](const Popup* each) { return std::ranges::find(backToFront, &each->container); };
+    for (Popup* beneath : open) {
+        const bool isCovered = std::ranges::any_of(
+            open, [&](const Popup* front) { return place(front) > place(beneath) && beneath->GivesWayTo(*front); });
+        beneath->StepAside(isCovered);
+    }
+}
+
+void Popup::StepAside(bool isCovered) {
+    if (isCovered == isAside) return;  // a card that stays is left to its own motions
+    isAside = isCovered;
+    frame.TweenAlpha(isAside ? 0 : 1, kStepAsideSeconds);
 }
 
 void SplitPopup::Open(Action onAnimation, Action onComplete) {

@@ -11,10 +11,13 @@ public:
 
     Node& frame = Find("frame");
 
+    /// Whether this popup's card steps aside while `front` is open over it: only a sheet under a sheet does.
+    bool GivesWayTo(const Popup& front) const;
+
 protected:
     using View::View;
 
-    /// Of the popups that are open, only the one in front shows its card. The first is called as a popup opens, the
+    /// Each open card that gives way to one in front of it steps aside. The first is called as a popup opens, the
     /// second as it closes.
     void CoverTheOneBeneath();
     void UncoverTheOneBeneath();
@@ -23,6 +26,13 @@ protected:
     void FitFrameTo(const Node& list, double roomBelow = 110) {
         frame.SetHeight(-list.Position().y + list.Size().y + roomBelow);
     }
+
+private:
+    bool IsSheet() const;
+    static void ShowTheCardsInSight(std::vector<Popup*>& open);
+    void StepAside(bool isCovered);
+
+    bool isAside = false;
 };
 
 /// A popup whose two side panels slide in while its frame grows.

@@ -126,9 +126,6 @@ Routine ShowStarLineEffect(const ResultPanel& panel) {
         last = mask->TweenSize({1100, 1100}, 0.6).Eased(Ease::InSine);
     }
     co_await last;
-    // The grown ring has passed beyond the lines it let through, so nothing of the burst is left to see.
-    for (const std::vector<Node*>* nodes : {&panel.starLines, &panel.starLineMasks})
-        for (Node* node : *nodes) node->SetAlpha(0);
 }
 
 Routine ShowAndHideText(Label& text, int value) {

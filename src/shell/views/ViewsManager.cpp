@@ -22,7 +22,7 @@ namespace lumarix {
 void ViewsManager::ConstructAllViews() {
     GameManager::Instance->ExpendablesUpdated.Clear();
     NotificationsManager::Instance->SetUpAllNotifications();
-    openCards.clear();
+    openPopups.clear();
     ForEachView(&View::Construct);
 }
 

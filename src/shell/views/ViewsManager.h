@@ -86,8 +86,8 @@ public:
     bool IsPopupChainRunning() const { return chainHandle.IsRunning(); }
     bool IsCanShowEnergyRestoredPopup() const;
 
-    /// The popups with a card that are open.
-    std::vector<Popup*> openCards;
+    /// The popups that are open.
+    std::vector<Popup*> openPopups;
 
     MainView* mainView = nullptr;
     GameView* gameView = nullptr;

@@ -9,7 +9,6 @@ Screen {
     property alias notNowHandler: decline.handler
     property alias notNowAt: decline.at
     default property alias content: card.data
-    readonly property bool isCard: true
 
     active: false
 

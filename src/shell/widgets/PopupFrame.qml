@@ -6,9 +6,11 @@ Screen {
     property alias frameSize: frame.size
     property alias colors: card.colors
     property alias hasCard: card.active
-    // While open, a card hides the cards of the popups beneath, whose titles and close buttons would show beside it.
-    // A popup that fills the screen is no card, and stays whole beneath another.
-    property bool isCard: true
+    // A sheet is a card of the common size, with its title on top and its close button at the corner. While a sheet
+    // is open over another, the one beneath steps aside: two sheets would show two titles and two close buttons a
+    // little apart. Under or over any other popup a card stays in sight beneath the dim, as a notice, an award or a
+    // question about it leaves it.
+    property bool isSheet: false
     // The ribbon shows when the title has a key, or a name for code to fill it by.
     property alias titleKey: title.key
     property alias titleName: title.objectName

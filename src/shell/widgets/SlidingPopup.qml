@@ -10,7 +10,8 @@ Screen {
     // Items that rise with the card, behind it.
     property alias scenery: behind.data
     default property alias content: card.data
-    readonly property bool isCard: true
+    // A sheet steps aside under another sheet, as the popup frame explains.
+    property bool isSheet: false
 
     active: false
 

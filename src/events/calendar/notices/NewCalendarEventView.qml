@@ -1,7 +1,7 @@
 import Lumarix
 
 BlurPopup {
-    frameSize: "1440x2880"; hasCard: false; isCard: false
+    frameSize: "1440x2880"; hasCard: false
 
     Node {
         objectName: "mainPartTransform"

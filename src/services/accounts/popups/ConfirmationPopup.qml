@@ -7,7 +7,7 @@ BlurPopup {
     property alias descriptionKey: description.key
     property alias doKey: doButton.key
 
-    hasCard: false
+    hasCard: false; isSheet: true
 
     Card {
         objectName: "mainPartTransform"; size: "1240x1060"

@@ -1,7 +1,7 @@
 import Lumarix
 
 SlidingPopup {
-    cardSize: "1220x1000"; buttonKey: "TakeButton_GiftBoxView"; handler: "OnTakeButtonClicked"
+    cardSize: "1220x1000"; buttonKey: "TakeButton_GiftBoxView"; handler: "OnTakeButtonClicked"; isSheet: true
     scenery: [
         Rig { anchor: Node.Top; pivot: "0.5,0.5"; at: "0,300"; size: "1300x1300"; rig: "shine"; loops: "Loop" },
         Mascot { anchor: Node.Top; pivot: "0.5,0"; at: "0,-30"; size: "600x700"; loops: "cheer" }

@@ -1,7 +1,7 @@
 import Lumarix
 
 BlurPopup {
-    frameSize: "1220x1560"; titleName: "titleText"
+    frameSize: "1220x1560"; titleName: "titleText"; isSheet: true
 
     AccountPicture {}
     Stack {

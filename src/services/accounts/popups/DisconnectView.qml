@@ -1,7 +1,7 @@
 import Lumarix
 
 BlurPopup {
-    frameSize: "1220x1760"; titleKey: "AccountManagementButton_SettingsView"
+    frameSize: "1220x1760"; titleKey: "AccountManagementButton_SettingsView"; isSheet: true
 
     AccountPicture {}
     Stack {

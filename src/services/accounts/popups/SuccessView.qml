@@ -1,7 +1,7 @@
 import Lumarix
 
 SlidingPopup {
-    buttonKey: "OkText_Common"; handler: "OnOkButtonClicked"
+    buttonKey: "OkText_Common"; handler: "OnOkButtonClicked"; isSheet: true
     scenery: Mascot { anchor: Node.Top; pivot: "0.5,0"; at: "0,-30"; size: "600x700"; loops: "wave" }
 
     Image { at: "0,240"; size: "260x260"; art: "accounts/success" }
