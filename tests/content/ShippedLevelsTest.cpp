@@ -1,3 +1,6 @@
+#include <QRegularExpression>
+#include <QString>
+#include <map>
 #include <set>
 
 #include "engine/Files.h"
@@ -30,6 +33,34 @@ private:
     std::set<std::string> tried;
 };
 
+/// What a player skims a cell by: its letters and digits, without case, accents, phrase marks or brackets.
+std::string Reading(const std::string& text) {
+    static const QRegularExpression brackets(R"(\(.*?\))");
+    const QString folded =
+        QString::fromStdString(text).remove(brackets).normalized(QString::NormalizationForm_KD).toCaseFolded();
+    QString reading;
+    for (const QChar letter : folded) {
+        if (letter.isLetterOrNumber()) {
+            reading += letter;
+        } else if (!letter.isMark() && letter.category() != QChar::Other_Format && !reading.endsWith(' ')) {
+            reading += ' ';
+        }
+    }
+    return reading.trimmed().toStdString();
+}
+
+/// Every level file that the cloud serves, in every language, with its path.
+std::vector<std::pair<std::filesystem::path, Task>> ShippedTasks() {
+    std::vector<std::pair<std::filesystem::path, Task>> tasks;
+    for (const auto& file :
+         std::filesystem::recursive_directory_iterator(Resources::Folder().parent_path() / "content" / "Tasks")) {
+        if (file.path().extension() == ".json") tasks.emplace_back(file, Task::FromJson(ReadFile(file).value()));
+    }
+    return tasks;
+}
+
+bool IsMedium(const std::string& cell) { return cell.starts_with(kImageMarker) || cell.starts_with(kSoundMarker); }
+
 using ShippedLevels = LevelFixture;
 
 TEST_F(ShippedLevels, EveryLevelInEveryLanguageIsPlayableAndFitsTheScreen) {
@@ -39,12 +70,9 @@ TEST_F(ShippedLevels, EveryLevelInEveryLanguageIsPlayableAndFitsTheScreen) {
     Fitting answer(Outer().FirstItem->Find("description"));
 
     int files = 0;
-    for (const auto& file :
-         std::filesystem::recursive_directory_iterator(Resources::Folder().parent_path() / "content" / "Tasks")) {
-        if (file.path().extension() != ".json") continue;
+    for (const auto& [file, task] : ShippedTasks()) {
         ++files;
-        const Task task = Task::FromJson(ReadFile(file).value());
-        EXPECT_EQ(task.FindDefect(), "") << file.path();
+        EXPECT_EQ(task.FindDefect(), "") << file;
         question.Expect(task.Question, file);
         for (const QuestionItem& item : task.QuestionItemArray) {
             title.Expect(item.Title, file);
@@ -52,6 +80,21 @@ TEST_F(ShippedLevels, EveryLevelInEveryLanguageIsPlayableAndFitsTheScreen) {
         }
     }
     EXPECT_GT(files, 0);
+}
+
+TEST_F(ShippedLevels, NoTwoCellsOfARingReadAlike) {
+    EXPECT_EQ(Reading("Λίρα (£)"), Reading("λιρα"));
+    EXPECT_NE(Reading("Liră sterlină"), Reading("Liră"));
+    for (const auto& [file, task] : ShippedTasks()) {
+        std::map<std::string, std::string> titles, answers;
+        for (const QuestionItem& item : task.QuestionItemArray) {
+            for (const auto& [ring, cell] : {std::pair{&titles, &item.Title}, {&answers, &item.Answer}}) {
+                if (IsMedium(*cell)) continue;
+                const auto [first, isNew] = ring->emplace(Reading(*cell), *cell);
+                EXPECT_TRUE(isNew) << *cell << " reads as " << first->second << " in " << file.filename();
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "app/Adapters.h"
 #include "core/flow/GameManager.h"
 #include "journeys/Journey.h"
+#include "shell/localization/LocalizationController.h"
 
 namespace lumarix {
 namespace {
@@ -69,6 +70,32 @@ TEST_F(LevelOffers, AnOfferKeepsItsCoinsOnItsCardAndGivesWayToTheCoinsScreen) {
         player->Wait(1);
         EXPECT_THAT(ShownCloseButtons(), testing::ElementsAre(close)) << "the offer is back";
         EXPECT_TRUE(player->CanTap(close));
+    }
+}
+
+TEST_F(LevelOffers, TheFreeOffersReadAsTheirLanguageWritesThem) {
+    const struct {
+        LocalizationType language;
+        const char* opener;  // none for the lives, which open when the last is lost
+        const char* view;
+        const char* reads;
+    } offers[] = {
+        {LocalizationType::EN, nullptr, "HeartView", "Free life"},
+        {LocalizationType::JA, nullptr, "HeartView", "無料ライフ"},
+        {LocalizationType::JA, "Type1LevelLogicView.OnSkipButtonPressed", "SkipView", "無料スキップ"},
+        {LocalizationType::JA, "HintButtonHelper.OnClickShowHintPopup", "HintView", "無料1ヒント"},
+    };
+    for (const auto& [language, opener, view, reads] : offers) {
+        SCOPED_TRACE(reads);
+        StartLevelWith(kPrice);
+        LocalizationController::Instance->ChangeLocalization(language);
+        if (opener)
+            player->TapWhenReady(opener);
+        else
+            LoseEveryLife();
+        WaitFor(view);
+        player->Wait(1);
+        EXPECT_TRUE(player->Reads(reads));
     }
 }
 

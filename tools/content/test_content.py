@@ -1,14 +1,17 @@
 import re
 import tempfile
+import unicodedata
 import unittest
 from pathlib import Path
 
 import lettering
+import pictures
 import schedules
+import sounds
 from glossary import Glossary
 from levels import LevelReader
 from media import Studio, render_missing
-from phrases import Phrases
+from phrases import Phrases, unmarked
 from reference import Reference
 from sources import LANGUAGES, ContentError, read_lines
 
@@ -17,16 +20,44 @@ HEADER = "[1] Match each country with its capital"
 EIGHT = """France = Paris; Italy = Rome; Japan = Tokyo; Spain = Madrid
 Egypt = Cairo; Peru = Lima; Norway = Oslo; Greece = Athens"""
 LEVEL = f"{HEADER}\n{EIGHT}\nPoland = Warsaw"
+# A hard level may let a few pairs meet by their first letters, not most of them.
+_MOST_FIRST_LETTERS_OF_A_HARD_LEVEL = 6
+
+
+def _folded(text):
+    """Lower case without accents or phrase marks, as a reader who skims takes a word in."""
+    text = unicodedata.normalize("NFKD", unmarked(text).casefold())
+    return "".join(letter for letter in text if not unicodedata.combining(letter))
+
+
+def _words(text):
+    return re.findall(r"\w+", _folded(text))
 
 
 def _shared_word(title, answer):
-    """A word of four letters or more that begins a word on the other side, as "thai" begins "thailand"."""
-    for one in re.findall(r"\w+", title.casefold()):
-        for other in re.findall(r"\w+", answer.casefold()):
+    """A word of four letters or more, or its stem, that the other side holds: "thai" begins "thailand", "bosna" ends
+    "saraybosna" and "anemo", the stem of "anemos", begins "anemometro"."""
+    for one in _words(title):
+        for other in _words(answer):
             shorter, longer = sorted((one, other), key=len)
-            if len(shorter) >= 4 and longer.startswith(shorter):
+            stem = shorter[:-1] if len(shorter) > 4 else shorter
+            if len(shorter) >= 4 and (shorter in longer or longer.startswith(stem)):
                 return shorter
     return None
+
+
+def _reading(text):
+    """What is left of a cell to tell it from another once its brackets and signs are skimmed over."""
+    return " ".join(_words(re.sub(r"\(.*?\)", "", text)))
+
+
+def _signs(text):
+    return {letter for letter in text if unicodedata.category(letter).startswith("S")}
+
+
+def _same_first_letter(title, answer):
+    first = _folded(title)[:1]
+    return first.isalpha() and any(word.startswith(first) for word in _words(answer))
 
 
 class ContentTest(unittest.TestCase):
@@ -36,6 +67,9 @@ class ContentTest(unittest.TestCase):
         cls.glossary = Glossary(FACTS, reference)
         cls.studio = Studio(FACTS, reference)
         cls.phrases = Phrases()
+        reader = LevelReader(cls.glossary, cls.studio, cls.phrases)
+        cls.shipped = [level for path in sorted((FACTS / "levels").rglob("*.txt")) for level in reader.read(path)]
+        cls.shipped_faults = reader.faults
 
     def setUp(self):
         self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
@@ -66,26 +100,97 @@ class ContentTest(unittest.TestCase):
             with self.subTest(fault):
                 self.assertRegex(self.read(text)[1], "bad.txt:" + fault)
 
-    def test_no_title_shares_a_word_with_its_answer(self):
+    def shipped_pairs(self):
+        """Language, level and its pairs as the player takes them in: a spoken title by its words, a drawn sign by its
+        text, a picture by nothing."""
+        for level in self.shipped:
+            media = {medium.marker: medium for medium in level.media}
+
+            def taken_in(cell):
+                medium = media.get(cell)
+                if medium is None:
+                    return cell
+                if medium.render is sounds.speech:
+                    return medium.recipe.split(":", 1)[1].strip()
+                return medium.recipe if medium.render is pictures.glyph else None
+
+            for language in LANGUAGES:
+                pairs = [(taken_in(title[language]), taken_in(answer[language])) for title, answer in level.pairs]
+                yield language, level, pairs
+
+    def test_every_shipped_level_is_read_without_a_fault(self):
+        self.assertEqual(self.shipped_faults, [])
+
+    def test_no_title_shares_a_word_with_its_answer_or_another(self):
         # The builder refuses a title that spells its answer out; a shared word or stem gives it away as surely, as
-        # "Pad thai" does "Thailand". A cell that reads alike in every language is foreign to most of them, and that it
-        # looks like one language's word, as the term "Forte" looks like the French "Fort", is that language's kinship.
-        self.assertEqual(_shared_word("Pad thai", "Thailand"), "thai")
-        reader = LevelReader(self.glossary, self.studio, self.phrases)
-        levels = [level for path in sorted((FACTS / "levels").rglob("*.txt")) for level in reader.read(path)]
-        self.assertEqual(reader.faults, [])
+        # "Pad thai" does "Thailand", in whatever language or script the player reads or hears it. An answer that holds
+        # the word of another pair's title leads the player to the wrong pair.
+        cases = [
+            ("Pad thai", "Thailand", "thai"),
+            ("Bosna-Hersek", "Saraybosna", "bosna"),
+            ("Forte", "Fort", "fort"),
+            ("Ανεμόμετρο", "Άνεμος", "ανεμοσ"),
+            ("rana", "Rana", "rana"),
+            ("Μπέιζμπολ", "Μπέιμπ Ρουθ", None),
+            ("canis", "Cane", None),
+            ("Baden-Württemberg", "Stuttgart", None),
+        ]
+        for title, answer, word in cases:
+            with self.subTest(title):
+                self.assertEqual(_shared_word(title, answer), word)
         shared = []
-        for level in levels:
-            markers = {medium.marker for medium in level.media}
-            for title, answer in level.pairs:
-                if title["EN"] in markers or answer["EN"] in markers:
-                    continue
-                alike = len(set(title.values())) == 1 or len(set(answer.values())) == 1
-                for language in ["EN"] if alike else LANGUAGES:
-                    if word := _shared_word(title[language], answer[language]):
-                        shared.append(f"{level.id} {language}: {title[language]} = {answer[language]} ({word})")
+        for language, level, pairs in self.shipped_pairs():
+            for index, (title, answer) in enumerate(pairs):
+                if title and answer and (word := _shared_word(title, answer)):
+                    shared.append(f"{level.id} {language}: {title} = {answer} ({word})")
+                for other_title, _ in pairs[:index] + pairs[index + 1 :]:
+                    title_words = {word for word in _words(other_title or "") if len(word) >= 4}
+                    if answer and (words := title_words & set(_words(answer))):
+                        shared.append(f"{level.id} {language}: {answer} points to {other_title} ({', '.join(words)})")
         if shared:
-            self.fail("\n".join(["titles that share a word with their answers:", *shared]))
+            self.fail("\n".join(["titles that share a word with an answer:", *shared]))
+
+    def test_no_two_cells_of_a_side_read_alike(self):
+        # "Λίρα (£)" and "Λίρα" differ only in what a player skims over.
+        self.assertEqual(_reading("Λίρα (£)"), _reading("λιρα"))
+        self.assertNotEqual(_reading("Liră sterlină"), _reading("Liră"))
+        alike = []
+        for level in self.shipped:
+            markers = {medium.marker for medium in level.media}
+            for language in LANGUAGES:
+                for side in zip(*level.pairs):
+                    cells = [cell[language] for cell in side if cell[language] not in markers]
+                    readings = [_reading(cell) for cell in cells]
+                    alike += [f"{level.id} {language}: {cell}" for cell, reading in zip(cells, readings)
+                              if readings.count(reading) > 1]
+        if alike:
+            self.fail("\n".join(["cells that read like another on their ring:", *alike]))
+
+    def test_no_answer_shows_the_sign_of_its_title(self):
+        self.assertEqual(_signs("£") & _signs("Λίρα (£)"), {"£"})
+        self.assertEqual(_signs("½") & _signs("50%"), set())
+        shown = [
+            f"{level.id} {language}: {title} = {answer}"
+            for language, level, pairs in self.shipped_pairs()
+            for title, answer in pairs
+            if title and answer and _signs(title) & _signs(answer)
+        ]
+        if shown:
+            self.fail("\n".join(["answers that show their title's sign:", *shown]))
+
+    def test_a_hard_level_is_not_matched_by_first_letters(self):
+        self.assertTrue(_same_first_letter("Cm", "Marie Curie"))
+        self.assertFalse(_same_first_letter("1869", "Nine"))
+        matched = []
+        for language, level, pairs in self.shipped_pairs():
+            if level.difficulty < 2:
+                continue  # an easy level may teach that a symbol comes from its name
+            same = [f"{title} = {answer}" for title, answer in pairs
+                    if title and answer and _same_first_letter(title, answer)]
+            if len(same) > _MOST_FIRST_LETTERS_OF_A_HARD_LEVEL:
+                matched.append(f"{level.id} {language}: {'; '.join(same)}")
+        if matched:
+            self.fail("\n".join(["hard levels that first letters solve:", *matched]))
 
     def test_lines_break_between_words_and_japanese_phrases_only(self):
         cases = [

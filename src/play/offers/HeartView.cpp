@@ -1,7 +1,5 @@
 #include "play/offers/HeartView.h"
 
-#include <fmt/core.h>
-
 #include "core/flow/GameConfig.h"
 #include "play/screen/GameView.h"
 #include "shell/localization/LocalizationController.h"
@@ -26,7 +24,7 @@ void HeartView::Construct() {
 void HeartView::SetupView() {
     buyLifePerCoinsButtonText.SetNumber(GameConfig::Instance->Config.pricePer1Heart);
     popupDescription.SetText("+1 " + Translate(MainDescription_HeartView));
-    heartForAdsButtonText.SetText(fmt::format("{0} {1}", Translate(FreeText_Common), Translate(LifeText_Common)));
+    heartForAdsButtonText.SetText(JoinWords({Translate(FreeText_Common), Translate(LifeText_Common)}));
 }
 
 void HeartView::ShowView() {

@@ -22,7 +22,7 @@ void HintView::SetupView() {
     hintsAmount.SetText(fmt::format("+{0}", config.hintsPer5Coins));
     hintsPrice.SetNumber(config.pricePerThreeHints);
     adsButtonText.SetText(
-        fmt::format("{0} {1} {2}", Translate(FreeText_Common), config.hintsPerAdd, Translate(Title_HintView)));
+        JoinWords({Translate(FreeText_Common), std::to_string(config.hintsPerAdd), Translate(Title_HintView)}));
 }
 
 void HintView::OnBuyHintsForCoinsClicked() {

@@ -1,7 +1,5 @@
 #include "play/offers/SkipView.h"
 
-#include <fmt/core.h>
-
 #include "core/flow/GameConfig.h"
 #include "core/flow/GameManager.h"
 #include "play/screen/GameView.h"
@@ -24,7 +22,7 @@ SkipView::SkipView() : OfferPopup("SkipView", "skipForAdds", RewardType::level_s
 
 void SkipView::SetupView() {
     skipPriceP.SetNumber(GameConfig::Instance->Config.pricePerSkip);
-    adsButtonTextP.SetText(fmt::format("{0} {1}", Translate(FreeText_Common), Translate(SkipText_Common)));
+    adsButtonTextP.SetText(JoinWords({Translate(FreeText_Common), Translate(SkipText_Common)}));
 }
 
 void SkipView::ShowView(bool isAudio, Action onSkip) {

@@ -122,4 +122,13 @@ std::string LocalizationController::GetCountryCode() {
 
 std::string Translate(LocalizationKeys key) { return LocalizationController::Instance->GetTranslation(key); }
 
+std::string JoinWords(std::initializer_list<std::string> words) {
+    // Japanese sets no blank between words; the phrase mark keeps the place where the line may break.
+    const bool japanese = LocalizationController::Instance->CurrentLocalizationType == LocalizationType::JA;
+    const std::string_view between = japanese ? "\u200B" : " ";
+    std::string joined;
+    for (const std::string& word : words) joined.append(joined.empty() ? "" : between).append(word);
+    return joined;
+}
+
 }  // namespace lumarix

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -46,5 +47,7 @@ private:
 
 /// Short for the controller's `GetTranslation`.
 std::string Translate(LocalizationKeys key);
+/// Words put together as the player's language writes them.
+std::string JoinWords(std::initializer_list<std::string> words);
 
 }  // namespace lumarix
