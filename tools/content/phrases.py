@@ -19,9 +19,11 @@ _TAG = re.compile(r'<(/?)(br|b|i|u|color|link|sprite)(?:(?: name)?="?([^">]*)"?)
 _PLACEHOLDER = re.compile(r"_[A-Za-z0-9]+_|\{\d+\}")
 _NAME_DOT = re.compile(r"(?<=\w)・(?=\w)")
 _KATAKANA = re.compile(r"[\u30a1-\u30fa\u30fc]+")
-# A word of fewer letters comes out of a foreign name by chance, as パス|ツール does out of パスツール, so a katakana
-# compound breaks only between longer ones.
-_COMPOUND_WORD = 4
+_KANJI = re.compile(r"[\u3400-\u9fff]+")
+# A compound breaks only between long words: a shorter katakana word comes out of a foreign name by chance, as パス
+# does out of パスツール, and a lone kanji after a foreign word is most often fixed to it, as in ナイル川.
+_LONG_KATAKANA = 4
+_LONG_KANJI = 2
 
 
 @dataclass(frozen=True)
@@ -95,14 +97,20 @@ def _has(features, tag):
 
 
 def _compound_breaks(text, words):
-    """Between the words of a katakana compound, as in タクシー|ドライバー."""
+    """After a long katakana word that another word of the compound follows, as in タクシー|ドライバー and
+    ジョージア|文字."""
 
-    def is_part(word):
-        long = word.end - word.start >= _COMPOUND_WORD
-        return word.known and long and _KATAKANA.fullmatch(text, word.start, word.end)
+    def is_long(word, script, letters):
+        return word.known and word.end - word.start >= letters and script.fullmatch(text, word.start, word.end)
+
+    def is_head(word):
+        return is_long(word, _KATAKANA, _LONG_KATAKANA)
+
+    def is_tail(word):
+        return is_head(word) or is_long(word, _KANJI, _LONG_KANJI)
 
     pairs = zip(words, words[1:])
-    return {left.end for left, right in pairs if left.end == right.start and is_part(left) and is_part(right)}
+    return {left.end for left, right in pairs if left.end == right.start and is_head(left) and is_tail(right)}
 
 
 def unmarked(text):
@@ -152,8 +160,8 @@ class Phrases:
         return text
 
     def _ends(self, plain):
-        """Where a line may break: after a phrase and between the words of a katakana compound, where no word of the
-        dictionaries goes on, and after the dot between the words of a name."""
+        """Where a line may break: after a phrase and inside a compound, where no word of the dictionaries goes on,
+        and after the dot between the words of a name."""
         ends, at = set(), 0
         for phrase in self.split(plain)[:-1]:
             at += len(phrase)

@@ -110,7 +110,7 @@ class ContentTest(unittest.TestCase):
             "たこ焼き",
             "ひらがな",
             "ソ連崩壊",
-            "ログイン方法",
+            "ログイン|方法",
             "ブランデンブルク門",  # nor before a suffix
             "タイタニック号沈没",
             "はくちょう座",
@@ -121,6 +121,7 @@ class ContentTest(unittest.TestCase):
             "タクシー|ドライバー",
             "ルービック|キューブ",
             "メキシコ|シティー",
+            "チェルノブイリ|事故",
             "パスツール",  # whose pieces are words by chance
         ]
         for case in cases:
