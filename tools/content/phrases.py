@@ -62,13 +62,11 @@ class Words:
 
     def __init__(self):
         try:
-            import MeCab  # here, so that a build without it says which packages it lacks
-
-            self._taggers = [(dictionary, MeCab.Tagger(f"-d {dictionary.folder}")) for dictionary in _DICTIONARIES]
-            self._known = MeCab.MECAB_NOR_NODE
-        except (ImportError, RuntimeError) as error:
-            packages = " ".join(["python3-mecab", *(dictionary.package for dictionary in _DICTIONARIES)])
-            raise ContentError(f"cannot read Japanese words ({error}); are {packages} installed?") from error
+            import MeCab  # here, so that a build without it says which package it lacks
+        except ImportError as error:
+            raise ContentError("cannot read the words of Japanese: is python3-mecab installed?") from error
+        self._taggers = [(dictionary, _tagger(MeCab, dictionary)) for dictionary in _DICTIONARIES]
+        self._known = MeCab.MECAB_NOR_NODE
 
     def find(self, text):
         """For each dictionary, its words of the text, in order."""
@@ -89,6 +87,13 @@ class Words:
                 yield Word(stretch.start() + start, stretch.start() + at, node.stat == self._known,
                            _has(features, dictionary.prefix), _has(features, dictionary.suffix))
             node = node.next
+
+
+def _tagger(mecab, dictionary):
+    try:
+        return mecab.Tagger(f"-d {dictionary.folder}")
+    except RuntimeError as error:
+        raise ContentError(f"cannot open {dictionary.folder}: is {dictionary.package} installed?") from error
 
 
 def _has(features, tag):
