@@ -7,7 +7,9 @@ game_packages=(
   nlohmann-json3-dev libfmt-dev libssl-dev libsdl2-mixer-dev libsqlite3-dev libcpp-httplib-dev
   fontconfig fonts-open-sans fonts-mplus fonts-dejavu-core fonts-noto-color-emoji
   unicode-cldr-core espeak-ng fluidsynth timgm6mb-soundfont lame nodejs
+  python3-mecab mecab-ipadic-utf8 unidic-mecab
 )
+# MeCab and its two dictionaries keep the build's line breaks in Japanese out of words.
 # The phrase segmenter for Japanese comes through npm, which some builds of Node.js bring along and which then
 # conflicts with Debian's own package of it.
 command -v npm >/dev/null || game_packages+=(npm)

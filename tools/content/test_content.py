@@ -200,13 +200,39 @@ class ContentTest(unittest.TestCase):
             ("Bien joué !", ["Bien ", "joué !"]),
             ("« Très bien »", ["« Très ", "bien »"]),
             (self.phrases.mark("国と首都を組み合わせよう"), ["国と\u200b", "首都を\u200b", "組み合わせよう"]),
-            (self.phrases.mark("ルイ・アームストロング"), ["ルイ・\u200b", "アームストロング"]),
-            (self.phrases.mark("ブランデンブルク門"), ["ブランデンブルク\u200b", "門"]),
-            (self.phrases.mark("ログイン方法"), ["ログイン\u200b", "方法"]),
         ]
         for text, pieces in cases:
             with self.subTest(text):
                 self.assertEqual(lettering.pieces(text), pieces)
+
+    def test_a_japanese_line_breaks_between_phrases_only_where_a_word_ends(self):
+        # Each text is written as the game may break it, at the bars.
+        cases = [
+            "ルイ・|アームストロング",
+            "レオナルド・|ダ・|ヴィンチ",  # which a dictionary lists whole
+            "くるみ割り|人形",
+            "立方体の|体積",
+            "たこ焼き",
+            "ひらがな",
+            "ソ連崩壊",
+            "ログイン|方法",
+            "ブランデンブルク門",  # nor before a suffix
+            "タイタニック号沈没",
+            "はくちょう座",
+            "みずがめ座",
+            "ふたご座",  # nor after a prefix
+            "不確定性原理",
+            "ハッピー|バースデー",
+            "タクシー|ドライバー",
+            "ルービック|キューブ",
+            "メキシコ|シティー",
+            "チェルノブイリ|事故",
+            "パスツール",  # whose pieces are words by chance
+        ]
+        for case in cases:
+            with self.subTest(case):
+                marked = self.phrases.mark(case.replace("|", ""))
+                self.assertEqual("|".join(lettering.pieces(marked)).replace("\u200b", ""), case)
 
     def test_phrase_marks_keep_out_of_tags_and_placeholders(self):
         text = '<color=#FFAE12>コインが_COUNT_枚</color>足りません。<link="https://a.example">利用規約</link>'
