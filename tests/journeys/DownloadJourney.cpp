@@ -126,14 +126,18 @@ TEST_F(Downloads, AMediaLineEndsALevelWhoseLastFileWasTriedAndNoOther) {
     }
 }
 
-TEST_F(Downloads, ANearlyFullDiskGetsNoNewLevel) {
+TEST_F(Downloads, ANearlyFullDiskOrOneThatCannotTellItsSpaceGetsNoNewLevel) {
     PublishLevel("1", "Text", "owl");
     Start();
-    for (const int megabytes : {29, 30}) {
+    for (const int megabytes : {-1, 29, 30}) {  // a negative size makes the probe fail
         player->game.adapters->device.simulatedFreeBytes = int64_t{megabytes} << 20;
-        EXPECT_EQ(Download({"1"}), megabytes == 30);
+        EXPECT_EQ(Download({"1"}), megabytes == 30) << megabytes << " MB";
         WaitFor("MessageView");
+        player->Wait(0.5);  // until its text has faded in
+        EXPECT_TRUE(player->Reads("Your device is almost full.")) << megabytes << " MB";
     }
+    EXPECT_THAT(player->Errors(),
+                testing::Contains("DiskUtils.GetAvailableSpaceAndroid failed: the disk does not answer"));
 }
 
 TEST_F(Downloads, RemoteContentFollowsItsMapPastAFailedBatch) {
