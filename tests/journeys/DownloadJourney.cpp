@@ -144,11 +144,22 @@ TEST_F(Downloads, RemoteContentFollowsItsMapPastAFailedBatch) {
     std::vector<std::string> files;
     for (int number = 10; number < 55; ++number)
         Publish("Content/" + files.emplace_back(fmt::format("{0}.mp4", number)), "video");
-    LaunchWithContent(files);
-    Break("Content%2F30.mp4%2C", {.status = kHttpServerError});
-    player->Wait(15);
-    EXPECT_EQ(FilesIn("Content").size(), 25u);
-    EXPECT_THAT(player->Errors(), testing::Contains("[R2] Failed to get presigned URLs for batch 2"));
+    // The second batch fails, or is answered without its list, which the log still counts, as nothing.
+    for (const auto& [fault, countedAsNothing] :
+         {std::pair{Network::Fault{.status = kHttpServerError}, 0},
+          {Network::Fault{.status = kHttpOk, .body = R"({"expiresIn": 60})"}, 1}}) {
+        Quit();
+        fs::remove_all(options.dataFolder / "Content");
+        LaunchWithContent(files);
+        std::vector<std::string> lines;
+        const Owner listener;
+        Log::Written.Subscribe(listener, [&](LogType, const std::string& line) { lines.push_back(line); });
+        Break("Content%2F30.mp4%2C", fault);
+        player->Wait(15);
+        EXPECT_EQ(FilesIn("Content").size(), 25u) << fault.status;
+        EXPECT_THAT(player->Errors(), testing::Contains("[R2] Failed to get presigned URLs for batch 2"));
+        EXPECT_EQ(std::ranges::count(lines, "[R2] Got  presigned URLs"), countedAsNothing) << fault.status;
+    }
 
     LaunchWithContent({"10.mp4", "absent.mp4", "31.mp4", "32.mp4"});
     Break("/objects/Content%2F31", {.isCutShort = true});
