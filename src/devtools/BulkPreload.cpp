@@ -54,16 +54,18 @@ int SecondsSince(double start) { return static_cast<int>(Clock::RealTime() - sta
 
 }  // namespace
 
-Routine BulkPreload::Judged(Routine run) {
+Routine BulkPreload::Judged(Run run) {
     TestModeView& menu = *Views().testModeView;
     menu.ShowConsoleBlock();
+    const double start = Clock::RealTime();  // emptying the cache is part of the run's time
     bool hasProblems = false;
     const Owner judge;
     Log::Written.Subscribe(judge, [&](LogType type, const std::string&) { hasProblems |= type == LogType::Error; });
 
     LevelCache::DeleteDirectory(LevelCache::GetPathToExtraFolderInPersistentDataPath());
     try {
-        co_await run;
+        Routine steps = (this->*run)(start);
+        co_await steps;
     } catch (const std::exception& error) {
         Log::Uncaught(error);  // the console must still get its verdict and its close button
     }
@@ -76,8 +78,7 @@ Routine BulkPreload::Judged(Routine run) {
     menu.closeLogButton.interactable = true;
 }
 
-Routine BulkPreload::LoadAllFromStorageCor() {
-    const double start = Clock::RealTime();
+Routine BulkPreload::LoadAllFromStorageCor(double start) {
     Log::Warning("All tasks from schemes in Remote Config start downloading... ");
     co_await FastLoadTasksCor(0);
     co_await LoadCategoryTasksCor();
@@ -86,16 +87,14 @@ Routine BulkPreload::LoadAllFromStorageCor() {
     Log::Warning("TasksAll downloaded in {0}sec", SecondsSince(start));
 }
 
-Routine BulkPreload::LoadFirstFromStorageCor() {
-    const double start = Clock::RealTime();
+Routine BulkPreload::LoadFirstFromStorageCor(double start) {
     const int count = GameConfig::Instance->Config.countOfLevelsForBaseVersion;
     Log::Warning("First {0} tasks start downloading... ", count);
     co_await FastLoadTasksCor(count);
     Log::Warning("First {0} download ended in {1}sec", count, SecondsSince(start));
 }
 
-Routine BulkPreload::LoadUniqueFromStorageCor() {
-    const double start = Clock::RealTime();
+Routine BulkPreload::LoadUniqueFromStorageCor(double start) {
     co_await LoadUniqueTasksCoroutine();
     Log::Warning("All unique tasks download ended in {0}sec", SecondsSince(start));
 }

@@ -8,17 +8,19 @@ namespace lumarix {
 /// readable. Each run shows its log in the test menu's console and ends with a verdict. One runs at a time.
 class BulkPreload {
 public:
-    void LoadFromRemoteStorageAllQuestions() { running.Start(Judged(LoadAllFromStorageCor())); }
-    void LoadFromRemoteStorageFirstQuestions() { running.Start(Judged(LoadFirstFromStorageCor())); }
-    void LoadFromRemoteStorageUniqueQuestions() { running.Start(Judged(LoadUniqueFromStorageCor())); }
+    void LoadFromRemoteStorageAllQuestions() { running.Start(Judged(&BulkPreload::LoadAllFromStorageCor)); }
+    void LoadFromRemoteStorageFirstQuestions() { running.Start(Judged(&BulkPreload::LoadFirstFromStorageCor)); }
+    void LoadFromRemoteStorageUniqueQuestions() { running.Start(Judged(&BulkPreload::LoadUniqueFromStorageCor)); }
 
 private:
     using LevelSource = std::vector<int> (*)(LocalizationType);
+    /// Tells its time from the start it is given.
+    using Run = Routine (BulkPreload::*)(double start);
 
-    static Routine Judged(Routine run);
-    Routine LoadAllFromStorageCor();
-    Routine LoadFirstFromStorageCor();
-    Routine LoadUniqueFromStorageCor();
+    Routine Judged(Run run);
+    Routine LoadAllFromStorageCor(double start);
+    Routine LoadFirstFromStorageCor(double start);
+    Routine LoadUniqueFromStorageCor(double start);
 
     /// The first levels of every scheme; all of them for a count below 1.
     Routine FastLoadTasksCor(int countOfTasks);

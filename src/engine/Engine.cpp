@@ -25,6 +25,7 @@ void Engine::Step(double seconds) {
 
     slowBacklog += seconds;
     if (slowBacklog >= kSlowStep - kTimeTolerance) scheduler.Tick(Segment::Slow, std::exchange(slowBacklog, 0));
+    scheduler.Tick(Segment::Late, seconds);
 }
 
 void Engine::Wait(double seconds) {

@@ -10,9 +10,9 @@
 
 namespace lumarix {
 
-/// When a waiting routine is looked at: every frame, every fixed step, twenty times a second, or every frame
-/// without regard to the time scale.
-enum class Segment { Update, Fixed, Slow, Realtime };
+/// When a waiting routine is looked at: every frame, every fixed step, twenty times a second, every frame without
+/// regard to the time scale, or at the end of every frame, once the others have had their turn.
+enum class Segment { Update, Fixed, Slow, Realtime, Late };
 
 /// What starting a routine does while its handle still runs another.
 enum class Overlap { Drop, Replace, Queue };

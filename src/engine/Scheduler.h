@@ -55,7 +55,7 @@ private:
         double time = 0;
         std::vector<std::shared_ptr<Fiber>> fibers;
     };
-    std::array<Lane, 4> lanes;
+    std::array<Lane, 5> lanes;
 };
 
 }  // namespace lumarix

@@ -112,6 +112,15 @@ TEST_F(Routines, OnlyRealTimeGoesOnWhileTheTimeScaleIsZero) {
     EXPECT_THAT(trace, ElementsAre("real ends", "delayed call", "tween", "fixed ends", "update ends"));
 }
 
+TEST_F(Routines, TheLateSegmentGathersTheRestOfTheFrameThatStartedIt) {
+    RoutineHandle late(Segment::Late);
+    owner.Run(Doing([&] { late.Start(Job("late", 0)); }), Segment::Fixed);
+    owner.Run(Job("update", 0), Segment::Update);
+    trace.clear();
+    engine.Step();
+    EXPECT_THAT(trace, ElementsAre("late begins", "goes on", "survives its wait", "update ends", "late ends"));
+}
+
 TEST_F(Routines, TheSlowSegmentRunsTwentyTimesASecond) {
     int turns = 0;
     owner.Every(

@@ -207,8 +207,19 @@ TEST_F(CalendarJourney, ALevelLeftWithoutEnergyResumesWhereItStopped) {
     WaitFor("MoreEnergyView");
     player->Wait(2);
     EXPECT_TRUE(player->Reads("09:5"));
+    std::vector<std::string> marked;
+    const Owner listener;
+    Log::Written.Subscribe(listener, [&](LogType, const std::string& line) {
+        if (line.starts_with("MarkRoundAsComplete ")) marked.push_back(line);
+    });
     player->TapWhenReady("MoreEnergyView.OnCloseButtonClicked");
     WaitForClosed("GameView");
+    std::vector<std::string> kept;
+    for (int round = 0; round < kRoundsPerLevel; ++round)
+        if (Record().CalendarEventCurrentLevelRoundsCompletedData[round] == 1)
+            kept.push_back(fmt::format("MarkRoundAsComplete {0}", round));
+    EXPECT_EQ(kept.size(), 4u);
+    EXPECT_THAT(marked, testing::UnorderedElementsAreArray(kept)) << "each pair kept is logged";
 
     JumpTo(Clock::Now() + 2h);
     player->TapWhenReady("EnergyRestoredView.OnGoToEventsButtonClicked");

@@ -126,25 +126,40 @@ TEST_F(Downloads, AMediaLineEndsALevelWhoseLastFileWasTriedAndNoOther) {
     }
 }
 
-TEST_F(Downloads, ANearlyFullDiskGetsNoNewLevel) {
+TEST_F(Downloads, ANearlyFullDiskOrOneThatCannotTellItsSpaceGetsNoNewLevel) {
     PublishLevel("1", "Text", "owl");
     Start();
-    for (const int megabytes : {29, 30}) {
+    for (const int megabytes : {-1, 29, 30}) {  // a negative size makes the probe fail
         player->game.adapters->device.simulatedFreeBytes = int64_t{megabytes} << 20;
-        EXPECT_EQ(Download({"1"}), megabytes == 30);
+        EXPECT_EQ(Download({"1"}), megabytes == 30) << megabytes << " MB";
         WaitFor("MessageView");
+        player->Wait(0.5);  // until its text has faded in
+        EXPECT_TRUE(player->Reads("Your device is almost full.")) << megabytes << " MB";
     }
+    EXPECT_THAT(player->Errors(),
+                testing::Contains("DiskUtils.GetAvailableSpaceAndroid failed: the disk does not answer"));
 }
 
 TEST_F(Downloads, RemoteContentFollowsItsMapPastAFailedBatch) {
     std::vector<std::string> files;
     for (int number = 10; number < 55; ++number)
         Publish("Content/" + files.emplace_back(fmt::format("{0}.mp4", number)), "video");
-    LaunchWithContent(files);
-    Break("Content%2F30.mp4%2C", {.status = kHttpServerError});
-    player->Wait(15);
-    EXPECT_EQ(FilesIn("Content").size(), 25u);
-    EXPECT_THAT(player->Errors(), testing::Contains("[R2] Failed to get presigned URLs for batch 2"));
+    // The second batch fails, or is answered without its list, which the log still counts, as nothing.
+    for (const auto& [fault, countedAsNothing] :
+         {std::pair{Network::Fault{.status = kHttpServerError}, 0},
+          {Network::Fault{.status = kHttpOk, .body = R"({"expiresIn": 60})"}, 1}}) {
+        Quit();
+        fs::remove_all(options.dataFolder / "Content");
+        LaunchWithContent(files);
+        std::vector<std::string> lines;
+        const Owner listener;
+        Log::Written.Subscribe(listener, [&](LogType, const std::string& line) { lines.push_back(line); });
+        Break("Content%2F30.mp4%2C", fault);
+        player->Wait(15);
+        EXPECT_EQ(FilesIn("Content").size(), 25u) << fault.status;
+        EXPECT_THAT(player->Errors(), testing::Contains("[R2] Failed to get presigned URLs for batch 2"));
+        EXPECT_EQ(std::ranges::count(lines, "[R2] Got  presigned URLs"), countedAsNothing) << fault.status;
+    }
 
     LaunchWithContent({"10.mp4", "absent.mp4", "31.mp4", "32.mp4"});
     Break("/objects/Content%2F31", {.isCutShort = true});

@@ -117,7 +117,7 @@ void GameConfig::SaveEngagementTime() {
     total = GetEngagementTime();
     timerFromStart.Reset();
     SavesController::SavePlayerData(true);
-    SavesController::FlushSaves();  // a quit or a pause in the middle of a start cannot wait for its end
+    SavesController::FlushSaves();  // no frame may follow a quit or a pause
     Log::Info("Engagement Time: {0} sec", total);
 }
 

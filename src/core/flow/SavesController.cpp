@@ -20,37 +20,55 @@ constexpr double kSaveDelaySeconds = 0.5;
 
 PlayerSavesData& saves = SavesController::playerSavesData;
 
-/// The deferred save that still gathers changes, and the one that is on its way to the disk.
+/// The deferred save that still gathers changes, the immediate one that waits for the rest of its frame, and the
+/// write that is on its way to the disk.
 RoutineHandle gatheringSave;
+RoutineHandle immediateSave{Segment::Late};
 RoutineHandle writingSave{Segment::Update, Overlap::Replace};
 
-/// What the holds have kept back. An immediate save outranks a deferred one.
-enum class HeldSave { None, Deferred, Immediate };
-int holds = 0;
-HeldSave held = HeldSave::None;
+/// The record as the store last took it: a save that would change nothing on the disk is not worth its cipher.
+std::optional<PlayerSavesData> stored;
 
-void Hold(HeldSave save) { held = std::max(held, save); }
+bool IsStored() {
+    if (!stored || writingSave.IsRunning()) return false;
+    const std::int64_t stamp = std::exchange(saves.Timestamp, stored->Timestamp);  // the stamp is no change of its own
+    const bool isStored = saves == *stored;
+    saves.Timestamp = stamp;
+    return isStored;
+}
 
 void StampTime() {
     saves.Timestamp = std::chrono::floor<std::chrono::milliseconds>(Clock::Now().time_since_epoch()).count();
 }
 
+void NoteStored(bool isStored, const PlayerSavesData& record, std::string_view line = "Saves Saved.") {
+    if (isStored) Log::Info("{0}", line);
+    stored = isStored ? std::optional(record) : std::nullopt;
+}
+
 Routine WriteRoutine() {
     StampTime();
-    const bool isStored = co_await SaveSystem::SavePlayerInBackground(saves);
-    if (isStored) Log::Info("Saves Saved.");
+    const PlayerSavesData record = saves;
+    const bool isStored = co_await SaveSystem::SavePlayerInBackground(record);
+    NoteStored(isStored, record);
 }
 
 Routine SaveRoutine() {
     co_await Seconds(kSaveDelaySeconds);
-    if (holds > 0) co_return Hold(HeldSave::Deferred);
-    writingSave.Start(WriteRoutine());
+    if (!IsStored()) writingSave.Start(WriteRoutine());
 }
 
 void WriteAtOnce() {
+    if (IsStored()) return;
     writingSave.Kill();  // it carries an older state, and would land after this one
     StampTime();
-    if (SaveSystem::SavePlayer(saves)) Log::Info("Saves Saved.");
+    NoteStored(SaveSystem::SavePlayer(saves), saves);
+}
+
+// The other changes of the frame, such as an event that begins and the energy it refills, go with it.
+Routine ImmediateSaveRoutine() {
+    co_await NextFrame();
+    WriteAtOnce();
 }
 
 void SaveAndAnnounce() {
@@ -76,14 +94,14 @@ void RescheduleEnergyNotification() {
 
 void SavesController::Init() {
     // A restart must not throw away the changes of its last half second.
-    if (gatheringSave.Kill() + writingSave.Kill() > 0) Hold(HeldSave::Immediate);
-    FlushSaves();
+    if (gatheringSave.Kill() + immediateSave.Kill() + writingSave.Kill() > 0) WriteAtOnce();
 
-    if (std::optional<PlayerSavesData> stored = SaveSystem::LoadPlayer()) {
-        saves = std::move(*stored);
+    if (std::optional<PlayerSavesData> loaded = SaveSystem::LoadPlayer()) {
+        saves = std::move(*loaded);
+        stored = saves;
     } else {
         saves = GetDefaultSavesData();
-        if (SaveSystem::SavePlayer(saves)) Log::Info("Default Saves Created");
+        NoteStored(SaveSystem::SavePlayer(saves), saves, "Default Saves Created");
     }
     Log::Info("Saves Loaded.");
     if (saves.SavesVersion < currentSavesVersion) CheckSavesForUpdates();
@@ -97,38 +115,21 @@ void SavesController::CheckSavesForUpdates() {
 }
 
 void SavesController::SavePlayerData(bool isImmediately) {
-    if (!isImmediately) {
+    if (isImmediately)
+        immediateSave.Start(ImmediateSaveRoutine());
+    else
         gatheringSave.Start(SaveRoutine());
-        return;
-    }
-    if (holds > 0) {
-        StampTime();
-        return Hold(HeldSave::Immediate);
-    }
-    WriteAtOnce();
-}
-
-void SavesController::HoldSaves() { ++holds; }
-
-void SavesController::ReleaseSaves() {
-    if (holds == 0 || --holds > 0) return;
-    // The write carries every change asked for so far, so a deferred one still gathering would only repeat it.
-    const HeldSave save = std::exchange(held, HeldSave::None);
-    if (save != HeldSave::None) gatheringSave.Kill();
-    if (save == HeldSave::Immediate) WriteAtOnce();
-    if (save == HeldSave::Deferred) writingSave.Start(WriteRoutine());
 }
 
 void SavesController::FlushSaves() {
-    if (std::exchange(held, HeldSave::None) == HeldSave::None) return;
-    gatheringSave.Kill();
-    WriteAtOnce();
+    if (immediateSave.Kill() > 0) WriteAtOnce();
 }
 
 void SavesController::DeletePlayerData() {
-    held = HeldSave::None;
     gatheringSave.Kill();
+    immediateSave.Kill();
     writingSave.Kill();
+    stored.reset();
     SaveSystem::DeleteSaves();
     Log::Info("Saves Deleted.");
 }

@@ -21,14 +21,11 @@ public:
     static void Init();
     static PlayerSavesData GetDefaultSavesData();
     static void CheckSavesForUpdates();
-    /// A deferred save gathers the changes of the next half second into one write.
+    /// A deferred save gathers the changes of the next half second into one write, and an immediate one those of the
+    /// rest of its frame. Either writes nothing when the record is as it was last stored: each write enciphers every
+    /// card again.
     static void SavePlayerData(bool isImmediately);
-    /// While held, saves are only noted, and the record is enciphered and written once when the last hold is released:
-    /// a start asks for several, each of which would encipher every card again. What is not written yet has not been
-    /// reported saved either, so a kill leaves the last record that was.
-    static void HoldSaves();
-    static void ReleaseSaves();
-    /// Writes what the holds have gathered, at once; for a quit, a pause or a reading of the store.
+    /// Writes at once what an immediate save still waits to gather; for a quit or a pause, which end the frames.
     static void FlushSaves();
     static void DeletePlayerData();
 

@@ -146,22 +146,6 @@ Routine WaitForTheUpdatePrompt() {
     co_await Until([] { return !Views().appUpdatesView->IsActive(); });
 }
 
-/// Holds the saves of a start for as long as it runs, so that they reach the disk as one, also when it is cut short.
-class HeldSaves {
-public:
-    HeldSaves() { SavesController::HoldSaves(); }
-    HeldSaves(const HeldSaves&) = delete;
-    HeldSaves& operator=(const HeldSaves&) = delete;
-    ~HeldSaves() { Release(); }
-
-    void Release() {
-        if (std::exchange(isHeld, false)) SavesController::ReleaseSaves();
-    }
-
-private:
-    bool isHeld = true;
-};
-
 }  // namespace
 
 void StartUpSequence::Start() {
@@ -187,7 +171,6 @@ void StartUpSequence::Restart(Action onCompleteAction) {
 }
 
 Routine StartUpSequence::StartUpLoadingRoutine(bool isRestart) {
-    HeldSaves saves;
     ViewsManager& views = Views();
     Stopwatch stopwatch;
     stopwatch.Start();
@@ -200,9 +183,10 @@ Routine StartUpSequence::StartUpLoadingRoutine(bool isRestart) {
     BuildGame();
     GameManager::Instance->isAllLoaded = true;
 
-    if (!isRestart) WelcomePlayer();
-    saves.Release();
-    if (!isRestart) co_await WaitForTheUpdatePrompt();
+    if (!isRestart) {
+        WelcomePlayer();
+        co_await WaitForTheUpdatePrompt();
+    }
     for (const Action& completion : std::exchange(completions, {})) completion();
 
     co_await Seconds(kPopupFadeSeconds);

@@ -157,8 +157,9 @@ void Type3LevelLogicView::SaveRounds(const std::vector<int>& indexesOfCorrectAns
     for (const int pair : indexesOfCorrectAnswers) {
         Record().CalendarEventCurrentLevelRoundsCompletedData.at(pair) = 1;
         currentCardModel.MarkRoundAsComplete(pair);
+        Log::Info("MarkRoundAsComplete {0}", pair);
     }
-    SavesController::SavePlayerData(true);
+    SavesController::SavePlayerData(true);  // one write holds every pair
     LogSavedRounds();
 }
 

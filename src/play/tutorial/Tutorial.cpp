@@ -8,6 +8,7 @@
 namespace lumarix {
 
 void Tutorial::LaunchFirstTutorialLevel(CarouselControl& inner, CarouselControl& outer, Button& answerButton) {
+    tutorialLevel = kFirstLevel;
     Launch({
         [&, this] { ActivateRingStep(LocalizationKeys::FirstLine_TutotialBlock, inner, "turnInner"); },
         [&, this] { ActivateRingStep(LocalizationKeys::SecondLine_TutotialBlock, outer, "turnOuter"); },
@@ -20,6 +21,7 @@ void Tutorial::LaunchFirstTutorialLevel(CarouselControl& inner, CarouselControl&
 }
 
 void Tutorial::LaunchThirdTutorialLevel(Button& hintButton, Action action) {
+    tutorialLevel = kThirdLevel;
     Launch({[this, &hintButton, action] {
         tutorialStep.OnComplete = ActivateTutorial("Activate2", {&hintButton}, action);
         tutorialStep.SetUp(Translate(LocalizationKeys::FourthLine_TutotialBlock), hintButton, false);
@@ -27,6 +29,7 @@ void Tutorial::LaunchThirdTutorialLevel(Button& hintButton, Action action) {
 }
 
 void Tutorial::LaunchLongPressTutorial(CarouselItem& cell) {
+    tutorialLevel = kLongPress;
     Launch({[this, &cell] {
         tutorialStepLongPress.OnComplete = ActivateTutorial("ActivateLongPress", {&cell.Root()});
         tutorialStepLongPress.SetUp(Translate(LocalizationKeys::LongPressLine_TutotialBlock), cell);
@@ -61,7 +64,16 @@ Routine Tutorial::NextStepRoutine() {
     if (isOver)
         container.SetActive(false);
     else
-        Invoke(tutorialPool[currentStep]);
+        ActivateStep(tutorialPool[currentStep]);
+}
+
+// A step that cannot be shown must not take the level down with it.
+void Tutorial::ActivateStep(const Action& step) const {
+    try {
+        Invoke(step);
+    } catch (const std::exception& error) {
+        Log::Error("Error ActivateTutorial Level: {0} Exception: {1}", tutorialLevel, error.what());
+    }
 }
 
 void Tutorial::ActivateRingStep(LocalizationKeys label, CarouselControl& ring, std::string_view animationTrigger) {

@@ -28,8 +28,14 @@ public:
     bool IsRunning() const { return container.IsActive(); }
 
 private:
+    /// The scripts by the level they are for, as the log names them; the long press has a number of its own.
+    static constexpr int kFirstLevel = 1;
+    static constexpr int kThirdLevel = 3;
+    static constexpr int kLongPress = 5;
+
     void Launch(std::vector<Action> steps);
     Routine NextStepRoutine();
+    void ActivateStep(const Action& step) const;
     void ActivateRingStep(LocalizationKeys label, CarouselControl& ring, std::string_view animationTrigger);
     /// Lifts the objects, and gives what the step calls when it is done.
     Action ActivateTutorial(std::string_view name, const std::vector<Node*>& objects, Action resultAction = {});
@@ -41,6 +47,7 @@ private:
     TutorialStep tutorialStep{container};
     TutorialLongPress tutorialStepLongPress{container};
 
+    int tutorialLevel = kFirstLevel;  ///< of the script that runs
     std::vector<Action> tutorialPool;
     int currentStep = -1;
     std::list<Lift> showOnTopObjects;

@@ -78,12 +78,16 @@ RoutineOf<std::optional<PresignedUrlBatchResponse>> GetPresignedURLsBatch(std::s
                                                                           std::vector<std::string> fileNames) {
     for (std::string& name : fileNames) name = r2Folder + '/' + name;
     const Json answer = co_await Ask(kBatch, Join(fileNames, ","));
-    if (!answer.contains("files")) co_return std::nullopt;
+    if (!answer.is_object()) co_return std::nullopt;
+    const auto files = answer.find("files");
+    const bool hasFiles = files != answer.end() && files->is_array();
+    // An answer without its list is still counted in the log, as no number at all.
+    Log::Info("[R2] Got {0} presigned URLs", hasFiles ? std::to_string(files->size()) : "");
+    if (!hasFiles) co_return std::nullopt;
 
     PresignedUrlBatchResponse batch;
-    for (const Json& entry : answer["files"]) batch.files.push_back(ToFileInfo(entry));
+    for (const Json& entry : *files) batch.files.push_back(ToFileInfo(entry));
     batch.expiresIn = Field<int>(answer, "expiresIn");
-    Log::Info("[R2] Got {0} presigned URLs", batch.files.size());
     co_return batch;
 }
 

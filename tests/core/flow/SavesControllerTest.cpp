@@ -55,6 +55,13 @@ protected:
     static int StoredCoins() { return SaveSystem::LoadPlayer().value().Coins; }
     static std::string EntryName() { return SPlayerPrefs::Md5(SaveSystem::savesKey); }
 
+    /// What a kill at this moment would leave: the record in the preferences file as it stands on the disk.
+    std::optional<PlayerSavesData> LeftByAKill() const {
+        const Json stored = Json::parse(ReadFile(options.dataFolder / "preferences.json").value_or("{}"));
+        if (!stored.contains(EntryName())) return std::nullopt;
+        return PlayerSavesData::FromJson(SPlayerPrefs::Decrypt(stored[EntryName()].get<std::string>()));
+    }
+
     /// Leaves a deferred save enciphered on the worker, but not yet in the store.
     void BeginDeferredWrite() {
         const std::int64_t before = Record().Timestamp;
@@ -91,6 +98,67 @@ TEST_F(Saves, AWriteOnItsWayUndoesNeitherANewerSaveNorADeletion) {
     EXPECT_FALSE(SPlayerPrefs::HasKey(SaveSystem::savesKey));
 }
 
+// A new player's id is given to the advertising, attribution and crash services while the loading screen still shows,
+// so a kill must not lose it; nor the first language, nor the card of the first level.
+TEST_F(Saves, AKillAtAnyMomentOfAFirstStartOrALevelLosesNoChangeOlderThanItsSaveDelay) {
+    struct Watched {
+        std::string userId;
+        int sessions;
+        std::string language;
+        CardMap cards;
+        bool operator==(const Watched&) const = default;
+    };
+    const auto watch = [](const PlayerSavesData& record) {
+        return Watched{record.UserId, record.SessionCounter, record.Loc, record.Cards};
+    };
+    constexpr double kDelay = 0.5 + 3 * kFixedStep;  // a deferred save, and the worker's two frames to the disk
+    std::vector<std::pair<double, Watched>> history;
+    double time = 0;
+    int moments = 0;
+    std::optional<double> firstLoss;
+    const std::filesystem::path killed = folder.filePath("killed").toStdString();
+
+    Launch();
+    player->runFrame = [&] {
+        player->game.engine.Step();
+        history.emplace_back(time += kFixedStep, watch(Record()));
+        const auto due = std::ranges::find_if(history, [&](const auto& held) { return held.first > time - kDelay; });
+        if (due == history.begin()) return;
+        ++moments;
+        const std::optional<PlayerSavesData> stored = LeftByAKill();
+        const auto isStored = [&](const auto& held) { return stored && held.second == watch(*stored); };
+        if (!firstLoss && std::none_of(std::prev(due), history.end(), isStored)) firstLoss = time;
+        if (std::abs(time - 1) > kFixedStep / 2) return;
+        EXPECT_TRUE(player->Sees("LoadingView"));
+        std::filesystem::copy(options.dataFolder, killed, std::filesystem::copy_options::recursive);
+    };
+    WaitFor("SelectLanguageView");
+    ASSERT_FALSE(Record().UserId.empty());
+    ASSERT_EQ(Record().Loc, "EN");
+    player->TapWhenReady("LanguageButton.OnLanguageButtonClicked:6");
+    player->Tap("SelectLanguageView.OnPlayButtonClicked");
+    WaitFor("GameView");
+    player->Wait(2);
+    const int hearts = Record().Cards.begin()->second.Hearts;
+    player->Pair(false);
+    player->Wait(1);
+    Answer(2);
+    player->Wait(1);
+    EXPECT_NE(Record().Loc, "EN");
+    EXPECT_NE(Record().Cards.begin()->second.Hearts, hearts) << "the wrong pair cost the card a life";
+    EXPECT_GT(moments, 600);
+    EXPECT_FALSE(firstLoss) << "a kill at " << firstLoss.value_or(0) << " s finds a record older than its saves' delay";
+
+    const std::string userId = Record().UserId;
+    Quit();
+    options.dataFolder = killed;
+    options.seed = 2;  // or a new id would be the same as the lost one
+    Launch();
+    player->Wait(1);
+    EXPECT_EQ(std::tie(Record().UserId, Record().SessionCounter), std::tuple(userId, 2))
+        << "a start killed on its loading screen keeps the new player's id";
+}
+
 TEST_F(Saves, AFailedDeferredWriteIsLoggedAndLeavesTheEntryAsItWas) {
     StartOnMap(RecordAfter(4));
     const std::string stored = Preferences::Instance->Get(EntryName()).value();
@@ -116,33 +184,53 @@ TEST_F(Saves, APendingChangeSurvivesARestartAndAQuit) {
     SavesController::AddHints(100);
     Launch();
     EXPECT_EQ(Record().Hints, 113);
+
+    // So does a write on its way, though nothing has changed since it set off.
+    WaitUntilLoaded();
+    BeginDeferredWrite();
+    GameManager::Instance->RestartApp();
+    EXPECT_EQ(StoredCoins(), Record().Coins);
+    WaitUntilLoaded();
+    BeginDeferredWrite();
+    const int coins = Record().Coins;
+    Launch();
+    EXPECT_EQ(Record().Coins, coins);
 }
 
-TEST_F(Saves, AStartWritesItsSavesOnceAndTheStoredRecordIsTheLatest) {
+TEST_F(Saves, AStartWritesItsRecordAtMostTwiceEvenWithManyCardsAndAQuitThatChangesNothingWritesNothing) {
     PlayerSavesData old = RecordAfter(4);
     old.SavesVersion = 27;
-    PlayerSavesData enteringAnEvent = RecordAfter(45);
-    for (const auto& [record, startsAnEvent] : {std::pair{old, false}, {enteringAnEvent, true}}) {
+    PlayerSavesData many = RecordAfter(4);
+    for (int card = 0; card < 10'000; ++card) {
+        CardModelData won(fmt::format("Task_{0}_EN", 100'000 + card));
+        won.IsRoundComplete.assign(kRoundsPerLevel, 1);
+        many.Cards[won.Name] = won;
+    }
+    const std::tuple<std::string, PlayerSavesData, bool> cases[] = {
+        {"an old record", old, false}, {"entering an event", RecordAfter(45), true}, {"10,000 cards", many, true}};
+    for (const auto& [who, record, startsAnEvent] : cases) {
         Give(record);
         Launch();
         const Owner listening;
         int writes = 0;
         Log::Written.Subscribe(listening, [&](LogType, const std::string& line) { writes += line == "Saves Saved."; });
-        ASSERT_TRUE(player->WaitUntil([] { return GameManager::Instance->isAllLoaded; }));
-        player->Wait(0.1);  // held deferred saves alone are written off the main thread
-        EXPECT_EQ(writes, 1) << "a player " << (startsAnEvent ? "entering an event" : "with an old record");
-        EXPECT_EQ(Record().CalendarEventActiveId > 0, startsAnEvent);
-        const PlayerSavesData stored = SaveSystem::LoadPlayer().value();
-        EXPECT_EQ(
-            std::tie(stored.SavesVersion, stored.SessionCounter, stored.UserId, stored.CalendarEventActiveId),
-            std::tie(Record().SavesVersion, Record().SessionCounter, Record().UserId, Record().CalendarEventActiveId));
         WaitUntilLoaded();
         player->Wait(1);
-        EXPECT_TRUE(SaveSystem::LoadPlayer().value() == Record()) << "the stored record is the one in play";
+        EXPECT_LE(writes, 2) << who;
+        EXPECT_EQ(Record().CalendarEventActiveId > 0, startsAnEvent) << who;
+        EXPECT_TRUE(SaveSystem::LoadPlayer().value() == Record()) << who << ": the stored record is the one in play";
+
+        player->game.SetPaused(true);
+        player->game.SetPaused(false);
+        writes = 0;
+        Quit();
+        EXPECT_EQ(writes, 0) << who << ": the pause has stored all there was";
     }
+    Start();
     Record().Coins = 321;
     SavesController::SavePlayerData(true);
-    EXPECT_EQ(StoredCoins(), 321) << "after the start, an immediate save is stored when it returns";
+    player->Wait(kFixedStep);
+    EXPECT_EQ(StoredCoins(), 321) << "an immediate save is stored in the frame it was asked for";
 }
 
 // A start holds its saves back for a few seconds; whatever cuts it short must find them on the disk.
