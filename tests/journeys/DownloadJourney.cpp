@@ -126,16 +126,17 @@ TEST_F(Downloads, AMediaLineEndsALevelWhoseLastFileWasTriedAndNoOther) {
     }
 }
 
-TEST_F(Downloads, ANearlyFullDiskOrOneThatCannotTellItsSpaceGetsNoNewLevel) {
+TEST_F(Downloads, ANearlyFullDiskGetsNoNewLevelAndOneThatCannotTellItsSpaceIsTried) {
     PublishLevel("1", "Text", "owl");
     Start();
-    for (const int megabytes : {-1, 29, 30}) {  // a negative size makes the probe fail
+    for (const int megabytes : {-1, 30, 29}) {  // a negative size makes the probe fail
+        LevelCache::DeleteDirectory(LevelCache::GetPathToExtraFolderInPersistentDataPath());
         player->game.adapters->device.simulatedFreeBytes = int64_t{megabytes} << 20;
-        EXPECT_EQ(Download({"1"}), megabytes == 30) << megabytes << " MB";
-        WaitFor("MessageView");
-        player->Wait(0.5);  // until its text has faded in
-        EXPECT_TRUE(player->Reads("Your device is almost full.")) << megabytes << " MB";
+        EXPECT_EQ(Download({"1"}), megabytes != 29) << megabytes << " MB";
+        EXPECT_EQ(player->Sees("MessageView"), megabytes == 29) << megabytes << " MB";
     }
+    player->Wait(0.5);  // until its text has faded in
+    EXPECT_TRUE(player->Reads("Your device is almost full."));
     EXPECT_THAT(player->Errors(),
                 testing::Contains("DiskUtils.GetAvailableSpaceAndroid failed: the disk does not answer"));
 }

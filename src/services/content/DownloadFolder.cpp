@@ -20,8 +20,9 @@ bool CreateDirectory(const std::filesystem::path& path) {
     std::error_code error;
     if (std::filesystem::is_directory(path, error)) return true;
 
-    // A disk that cannot tell its free space reports -1, and is not trusted with a download.
-    if (DiskUtils::CheckAvailableSpace() < kLeastFreeMegabytes) return Refuse("Disk space on phone lower than 30mb");
+    const int freeMegabytes = DiskUtils::CheckAvailableSpace();
+    const bool isMeasured = freeMegabytes >= 0;
+    if (isMeasured && freeMegabytes < kLeastFreeMegabytes) return Refuse("Disk space on phone lower than 30mb");
 
     std::filesystem::create_directories(path, error);
     return !error ||
