@@ -54,6 +54,7 @@ HttpResponse Failure(int status, const char* message) {
 }
 
 constexpr const char* kDatabaseFile = "cloud.sqlite";
+constexpr std::int64_t kMeasureAgainBytes = 1 << 20;
 
 std::string_view PathOf(std::string_view target) { return target.substr(0, target.find('?')); }
 
@@ -93,8 +94,21 @@ struct LocalCloud::Services {
         return route->handler(call);
     }
 
-    // The database's write-ahead log is left out: it is bounded on its own, and what it holds is counted already.
+    // Measuring the folder takes longer than most answers, so it is measured again only where what was let in since
+    // could take it past its bound, or a second later.
     void CheckRoom(std::size_t incoming) {
+        const auto wouldHold = [&] { return measuredBytes + admittedBytes + static_cast<std::int64_t>(incoming); };
+        if (wouldHold() > budget.folderBytes || admittedBytes > kMeasureAgainBytes || clock() != measuredAt) {
+            measuredBytes = FolderBytes();
+            admittedBytes = 0;
+            measuredAt = clock();
+        }
+        if (wouldHold() > budget.folderBytes) throw Refusal(kHttpInsufficientStorage, "STORAGE_FULL");
+        admittedBytes += static_cast<std::int64_t>(incoming);
+    }
+
+    // The database's write-ahead log is left out: it is bounded on its own, and what it holds is counted already.
+    std::int64_t FolderBytes() {
         namespace fs = std::filesystem;
         std::int64_t used = database.UsedBytes();
         for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
@@ -102,8 +116,7 @@ struct LocalCloud::Services {
             if (entry.is_regular_file(vanished) && !entry.path().filename().string().starts_with(kDatabaseFile))
                 used += static_cast<std::int64_t>(entry.file_size(vanished));
         }
-        if (used + static_cast<std::int64_t>(incoming) > budget.folderBytes)
-            throw Refusal(kHttpInsufficientStorage, "STORAGE_FULL");
+        return used;
     }
 
     std::mutex mutex;
@@ -125,6 +138,9 @@ struct LocalCloud::Services {
     Buckets buckets{database, accounts, content};
     SignedLinks links{accounts, signer, content};
     PushService push{publisherSecret, database, signer, journal, installs, clock};
+    std::int64_t measuredBytes = 0;
+    std::int64_t admittedBytes = 0;
+    std::int64_t measuredAt = 0;
 
     const std::vector<Route> routes = {
         {"GET", "/generate_204", kNoBody, Room::Kept, Always({kHttpNoContent})},
