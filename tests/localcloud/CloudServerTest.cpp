@@ -391,6 +391,35 @@ TEST_F(CloudServerTest, BodiesInFlightShareABoundInMemory) {
     EXPECT_THAT(third.Status(), testing::StartsWith("HTTP/1.1 401")) << "once the first is done";
 }
 
+TEST_F(CloudServerTest, WritesWithoutAnAccountEachHaveTheirAllowanceAndAFullFolderRefusesThem) {
+    const auto status = [](int port, const std::string& from, const std::string& target, const std::string& body) {
+        Client client(port, from);
+        client.Send(Post(target, body));
+        return client.Status();
+    };
+    const std::string signUp = R"({"returnSecureToken": true})";
+    int signedUp = 0;
+    for (int each = 0; each < 30; ++each)
+        signedUp += status(Port(), "127.0.6.1", "/v1/accounts:signUp?key=k", signUp) == "HTTP/1.1 200 OK";
+    EXPECT_GE(signedUp, 20);
+    EXPECT_LE(signedUp, 21) << "one more in the time it took";
+    for (int each = 0; each < 30; ++each)
+        status(Port(), "127.0.6.2", "/v1/events", R"({"kind": "analytics", "name": "flood"})");
+    EXPECT_EQ(status(Port(), "127.0.6.2", "/v1/push/token", R"({"installId": "a", "installKey": "k"})"),
+              "HTTP/1.1 200 OK");
+
+    LocalCloud full{folder / "full", folder / "content", [] { return std::time(nullptr); }, {.folderBytes = 1}};
+    CloudServer server{full, 0, kLimits};
+    std::thread serving([&] { server.Run(); });
+    const int port = std::stoi(server.Origin().substr(server.Origin().rfind(':') + 1));
+    EXPECT_THAT(status(port, "127.0.6.3", "/v1/accounts:signUp?key=k", signUp), testing::StartsWith("HTTP/1.1 507"));
+    Client probe(port);
+    probe.Send(Get("/generate_204"));
+    EXPECT_EQ(probe.Status(), "HTTP/1.1 204 No Content");
+    server.Stop();
+    serving.join();
+}
+
 TEST_F(CloudServerTest, NestedObjectsAreReadInTimeAndHoldUpNobody) {
     const std::string asks[] = {
         Post("/v1/accounts:signUp?key=k", NestedEmptyObjects(R"({"returnSecureToken": true, )", 512 << 10)),
