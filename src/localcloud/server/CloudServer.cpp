@@ -38,6 +38,16 @@ struct Exchange {
     int refusal = 0;  ///< once refused, what is left of the body is thrown away
 };
 
+/// What a connection holds. The library tells of a request's end only once the request has reached the handler, so
+/// one that it refused itself, for its headers, is let go here with the next or with the connection.
+struct Line {
+    std::unique_ptr<Exchange> exchange;
+};
+
+Line& LineOf(MHD_Connection* connection) {
+    return *static_cast<Line*>(MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT)->socket_context);
+}
+
 struct Headers {
     std::size_t count = 0;
     std::vector<std::string_view> lengths;
@@ -154,9 +164,15 @@ private:
     // The cloud reads paths still percent-encoded, as the client wrote them.
     static std::size_t KeepEscaped(void*, MHD_Connection*, char* text) { return std::strlen(text); }
 
-    static void Notify(void* self, MHD_Connection* connection, void**, MHD_ConnectionNotificationCode code) {
+    static void Notify(void* self, MHD_Connection* connection, void** line, MHD_ConnectionNotificationCode code) {
         auto& daemon = *static_cast<Daemon*>(self);
-        if (code == MHD_CONNECTION_NOTIFY_CLOSED) return daemon.deadlines.Close(connection);
+        if (code == MHD_CONNECTION_NOTIFY_CLOSED) {
+            daemon.deadlines.Close(connection);
+            daemon.Forget(*static_cast<Line*>(*line));
+            delete static_cast<Line*>(std::exchange(*line, nullptr));
+            return;
+        }
+        *line = new Line();
         const int socket = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
         // Without it, each answer waits for the acknowledgement of its headers before its body goes.
         const int on = 1;
@@ -167,15 +183,22 @@ private:
     static void* Begin(void* self, const char* target, MHD_Connection* connection) {
         auto& daemon = *static_cast<Daemon*>(self);
         daemon.deadlines.Set(connection, Clock::now() + daemon.limits.request);
-        return new Exchange{.target = target};
+        Line& line = LineOf(connection);
+        daemon.Forget(line);
+        line.exchange = std::make_unique<Exchange>(Exchange{.target = target});
+        return line.exchange.get();
     }
 
     static void End(void* self, MHD_Connection* connection, void** context, MHD_RequestTerminationCode) {
         auto& daemon = *static_cast<Daemon*>(self);
-        const std::unique_ptr<Exchange> exchange(static_cast<Exchange*>(*context));
         *context = nullptr;
-        if (exchange) daemon.bodyBytes -= exchange->counted;
+        daemon.Forget(LineOf(connection));
         daemon.deadlines.Set(connection, Clock::now() + daemon.limits.idle);
+    }
+
+    void Forget(Line& line) {
+        if (line.exchange) bodyBytes -= line.exchange->counted;
+        line.exchange.reset();
     }
 
     // Nothing may be thrown into the library, whose frames are C's.

@@ -1,11 +1,18 @@
 #include "localcloud/server/Deadlines.h"
 
+#include <algorithm>
+
 #include <sys/socket.h>
 
 namespace lumarix::localcloud {
+namespace {
+
+constexpr std::chrono::milliseconds kShortestPeriod(10);
+
+}  // namespace
 
 Deadlines::Deadlines(std::chrono::milliseconds period)
-    : watch([this, period](std::stop_token stop) { CutOffLate(stop, period); }) {}
+    : watch([this, period](std::stop_token stop) { CutOffLate(stop, std::max(period, kShortestPeriod)); }) {}
 
 void Deadlines::Open(const MHD_Connection* connection, int socket, Clock::time_point by) {
     const std::scoped_lock lock(mutex);
