@@ -32,6 +32,8 @@ using Clock = std::chrono::steady_clock;
 using localcloud::LocalCloud;
 
 constexpr int kConnections = 64;
+// A few clients with many connections each, as the server bounds the connections of one.
+constexpr int kClients = 8;
 constexpr auto kRun = 3s;
 const std::string kSignUpBody = R"({"returnSecureToken": true})";
 
@@ -50,7 +52,7 @@ struct Figures {
 /// A kept-alive connection that asks one thing over and over.
 class Connection {
 public:
-    explicit Connection(int port) : port(port) { Open(); }
+    explicit Connection(int port, int client = 0) : port(port), client(client) { Open(); }
     ~Connection() { close(socket_); }
 
     /// False when no whole answer came.
@@ -66,6 +68,9 @@ private:
         socket_ = ::socket(AF_INET, SOCK_STREAM, 0);
         const int on = 1;
         setsockopt(socket_, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+        sockaddr_in source{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}};
+        inet_pton(AF_INET, fmt::format("127.0.0.{0}", 1 + client % kClients).c_str(), &source.sin_addr);
+        bind(socket_, reinterpret_cast<sockaddr*>(&source), sizeof source);
         sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port)), .sin_addr = {}};
         inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
         connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address);
@@ -108,6 +113,7 @@ private:
     }
 
     const int port;
+    const int client;
     int socket_ = -1;
     std::string buffered;
     std::string body;
@@ -122,13 +128,13 @@ std::string RequestText(const Ask& ask) {
 }
 
 /// Runs `once` on many threads for a while, each call timed.
-Figures Load(const std::function<std::function<bool()>()>& makeWorker) {
+Figures Load(const std::function<std::function<bool()>(int)>& makeWorker) {
     std::atomic<bool> isOver = false;
     std::atomic<int> failures = 0;
     std::vector<std::vector<double>> latencies(kConnections);
     std::vector<std::thread> threads;
     for (int each = 0; each < kConnections; ++each) {
-        threads.emplace_back([&, each, once = makeWorker()] {
+        threads.emplace_back([&, each, once = makeWorker(each)] {
             while (!isOver) {
                 const auto start = Clock::now();
                 if (!once()) ++failures;
@@ -149,8 +155,8 @@ Figures Load(const std::function<std::function<bool()>()>& makeWorker) {
 
 Figures OverSocket(int port, const Ask& ask) {
     const std::string text = RequestText(ask);
-    return Load([&] {
-        auto connection = std::make_shared<Connection>(port);
+    return Load([&](int each) {
+        auto connection = std::make_shared<Connection>(port, each);
         return [connection, text] { return connection->Exchange(text); };
     });
 }
@@ -158,7 +164,7 @@ Figures OverSocket(int port, const Ask& ask) {
 Figures InProcess(LocalCloud& cloud, const std::string& origin, const Ask& ask) {
     HttpRequest request{.method = ask.method, .url = origin + ask.target, .body = ask.body};
     request.headers = {{"Content-Type", kJsonType}, {"Authorization", ask.authorization}};
-    return Load([&] { return [&cloud, request] { return cloud.Handle(request).IsSuccess(); }; });
+    return Load([&](int) { return [&cloud, request] { return cloud.Handle(request).IsSuccess(); }; });
 }
 
 fs::path FirstLevelFile(const fs::path& content) {
@@ -168,14 +174,14 @@ fs::path FirstLevelFile(const fs::path& content) {
     throw std::runtime_error("no level file in " + content.string());
 }
 
-/// `delayed` and `undelayed` were measured on the library's own loop, with and without TCP_NODELAY.
-void Report(const char* what, const Figures& socket, std::optional<Figures> direct, int delayed, int undelayed) {
+/// Beside the figures of the server before this one, which gave each connection a thread of its own.
+void Report(const char* what, const Figures& socket, std::optional<Figures> direct, int before, int beforeP99) {
     fmt::print("{0:<12}{1:8.0f} requests a second, 99 % within {2:6.2f} ms", what, socket.perSecond,
                socket.p99Milliseconds);
     if (direct)
         fmt::print("; {0:4.2f} of the cloud's own {1:.0f} a second inside the process",
                    socket.perSecond / direct->perSecond, direct->perSecond);
-    fmt::print(" (once {0} a second, and {1} without the delay of each answer)\n", delayed, undelayed);
+    fmt::print(" (once {0} a second, 99 % within {1} ms)\n", before, beforeP99);
 }
 
 struct Asks {
@@ -203,14 +209,15 @@ void Measure(int port, LocalCloud* cloud, const std::string& origin, const fs::p
     const auto direct = [&](const Ask& ask) {
         return cloud ? std::optional(InProcess(*cloud, origin, ask)) : std::nullopt;
     };
-    Report("Level file", OverSocket(port, asks.level), direct(asks.level), 514, 7'700);
-    Report("Sign-up", OverSocket(port, asks.signUp), direct(asks.signUp), 510, 4'100);
+    Report("Level file", OverSocket(port, asks.level), direct(asks.level), 9'000, 30);
+    Report("Sign-up", OverSocket(port, asks.signUp), direct(asks.signUp), 4'000, 55);
 }
 
 }  // namespace
 }  // namespace lumarix::bench
 
-// With --port N it measures a cloud that already runs there, such as another build of lumarix-cloud.
+// With --port N it measures a cloud that already runs there, such as another build of lumarix-cloud, whose bound on
+// sign-ups then holds.
 int main(int argc, char** argv) try {
     using namespace lumarix::bench;
     const fs::path content = fs::canonical("/proc/self/exe").parent_path().parent_path() / "content";
@@ -220,7 +227,10 @@ int main(int argc, char** argv) try {
     }
     const fs::path folder = fs::temp_directory_path() / ("lumarix-bench-cloud-" + lumarix::localcloud::RandomId());
     {
-        LocalCloud cloud(folder, content, [] { return std::time(nullptr); });
+        // This measures the server, so sign-ups come as fast as they are asked for.
+        constexpr lumarix::localcloud::Allowance::Rate kUnbounded{.burst = 1e12, .refillSeconds = 1e-12};
+        LocalCloud cloud(folder, content, [] { return std::time(nullptr); },
+                         {.signUpsEach = kUnbounded, .signUpsAll = kUnbounded});
         lumarix::localcloud::CloudServer server(cloud, 0);
         std::thread serving([&] { server.Run(); });
         const std::string origin = server.Origin();

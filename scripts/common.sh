@@ -4,7 +4,7 @@ game_packages=(
   g++ cmake ninja-build pkg-config python3 python3-pil
   qt6-base-dev qt6-declarative-dev qt6-svg-dev qt6-qpa-plugins libgl-dev
   qml6-module-qtquick qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript
-  nlohmann-json3-dev libfmt-dev libssl-dev libsdl2-mixer-dev libsqlite3-dev libcpp-httplib-dev
+  nlohmann-json3-dev libfmt-dev libssl-dev libsdl2-mixer-dev libsqlite3-dev libmicrohttpd-dev
   fontconfig fonts-open-sans fonts-mplus fonts-dejavu-core fonts-noto-color-emoji
   unicode-cldr-core espeak-ng fluidsynth timgm6mb-soundfont lame nodejs
   python3-mecab mecab-ipadic-utf8 unidic-mecab

@@ -2,7 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "localcloud/Allowance.h"
 #include "localcloud/Database.h"
+#include "localcloud/LocalCloud.h"
 #include "localcloud/Signer.h"
 
 namespace lumarix::localcloud {
@@ -13,6 +15,11 @@ constexpr std::chrono::seconds kIdTokenLifetime = std::chrono::hours(1);
 constexpr std::chrono::seconds kRefreshTokenLifetime = std::chrono::years(10);
 
 const Form kTokenFieldOfProvider = {{"google.com", "id_token"}, {"facebook.com", "access_token"}};
+// What a provider says of a person is stored, so it is bounded: ids are a few dozen digits, and an address is at
+// most 254 bytes long.
+constexpr std::size_t kMaxRawIdBytes = 128;
+constexpr std::size_t kMaxEmailBytes = 254;
+constexpr std::size_t kMaxNameBytes = 256;
 
 std::string IdPurpose(const std::string& project) { return "id " + project; }
 std::string RefreshPurpose(const std::string& project) { return "refresh " + project; }
@@ -27,19 +34,21 @@ struct Accounts::Identity {
     std::string name;
 };
 
-Accounts::Accounts(Database& database, const Signer& signer, UnixClock clock)
-    : database(database), signer(signer), clock(std::move(clock)) {}
+Accounts::Accounts(Database& database, const Signer& signer, Allowance& signUps, UnixClock clock)
+    : database(database), signer(signer), signUps(signUps), clock(std::move(clock)) {}
 
 HttpResponse Accounts::SignUp(const Call& call) {
     const std::string project = call.Project();
     if (!call.Body().value("returnSecureToken", false)) throw Refusal(kHttpBadRequest, "OPERATION_NOT_ALLOWED");
+    if (!signUps.Take(call.Header(LocalCloud::kClientHeader), clock()))
+        throw Refusal(kHttpTooManyRequests, "TOO_MANY_ATTEMPTS_TRY_LATER");
     return OpenSession(project, CreateUser());
 }
 
 HttpResponse Accounts::Lookup(const Call& call) { return Reply({{"users", Json::array({Describe(Caller(call))})}}); }
 
 HttpResponse Accounts::SignInWithIdp(const Call& call) {
-    const Json body = call.Body();
+    const Json& body = call.Body();
     const Identity identity = IdentityOf(call, body);
     if (body.contains("idToken")) {
         const std::string user = Caller(call);
@@ -64,8 +73,11 @@ HttpResponse Accounts::Unlink(const Call& call) {
     return Reply(Describe(user));
 }
 
+// What the player stored goes with the account, in both projects' buckets.
 HttpResponse Accounts::Delete(const Call& call) {
-    database.Run("DELETE FROM users WHERE id = ?", {Caller(call)});
+    const std::string user = Caller(call);
+    database.Run("DELETE FROM saves WHERE substr(path, 1, length(?1)) = ?1", {"Saves/" + user + '/'});
+    database.Run("DELETE FROM users WHERE id = ?", {user});
     return Reply(Json::object());
 }
 
@@ -91,7 +103,9 @@ Accounts::Identity Accounts::IdentityOf(const Call& call, const Json& body) {
     const std::string provider = Required(form, "providerId");
     if (!kTokenFieldOfProvider.contains(provider)) throw Refusal(kHttpBadRequest, "INVALID_PROVIDER_ID");
     const Json token = ParseObject(Required(form, kTokenFieldOfProvider.at(provider).c_str()));
-    return {call.Project(), provider, Required(token, "sub"), token.value("email", ""), token.value("name", "")};
+    return {call.Project(), provider, Bounded(Required(token, "sub"), kMaxRawIdBytes, "sub"),
+            Bounded(token.value("email", ""), kMaxEmailBytes, "email"),
+            Bounded(token.value("name", ""), kMaxNameBytes, "name")};
 }
 
 std::string Accounts::UserOf(const std::string& purpose, const std::string& token, const char* forgedCode, int status) {

@@ -7,13 +7,14 @@
 
 namespace lumarix::localcloud {
 
+class Allowance;
 class Database;
 class Signer;
 
 /// The sign-in service: anonymous and provider accounts of both projects, and their tokens.
 class Accounts {
 public:
-    Accounts(Database& database, const Signer& signer, UnixClock clock);
+    Accounts(Database& database, const Signer& signer, Allowance& signUps, UnixClock clock);
 
     HttpResponse SignUp(const Call& call);
     HttpResponse Lookup(const Call& call);
@@ -39,6 +40,7 @@ private:
 
     Database& database;
     const Signer& signer;
+    Allowance& signUps;
     UnixClock clock;
 };
 

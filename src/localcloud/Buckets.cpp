@@ -17,6 +17,7 @@ const std::string kSavesSuffix = "-saves";
 constexpr std::int64_t kQuotaBytes = 16 << 20;
 constexpr std::int64_t kMostObjects = 64;
 constexpr std::ptrdiff_t kMostFolders = 1;
+constexpr std::size_t kMaxPathBytes = 1024;
 
 std::string ProjectOf(const std::string& bucket) {
     for (const std::string& project : {std::string(kProduction), std::string(kPreproduction)}) {
@@ -95,7 +96,8 @@ Buckets::Object Buckets::Authorize(const Call& call, Access access) {
     const std::string objects = bucket + "/o";
     if (!(call.path + '/').starts_with(objects + '/')) throw Refusal(kHttpNotFound, "NOT_FOUND");
     const std::string path =
-        call.path == objects ? Required(call.query, "name") : UrlDecode(call.path.substr(objects.size() + 1));
+        Bounded(call.path == objects ? Required(call.query, "name") : UrlDecode(call.path.substr(objects.size() + 1)),
+                kMaxPathBytes, "name");
 
     const bool isAllowed =
         bucket.ends_with(kContentSuffix) ? access == Access::Read : path.starts_with("Saves/" + user + '/');

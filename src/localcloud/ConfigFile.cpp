@@ -1,7 +1,5 @@
 #include "localcloud/ConfigFile.h"
 
-#include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "localcloud/ContentFolder.h"
@@ -47,10 +45,10 @@ void ConfigFile::Set(const std::string& key, const std::string& value) {
 }
 
 void ConfigFile::Write(const Json& values) const {
-    const std::filesystem::path draft = file.string() + ".new";
-    if (!(std::ofstream(draft) << Dump(values, kIndent) << std::endl))
-        throw std::runtime_error("cannot write " + file.string());
-    std::filesystem::rename(draft, file);
+    namespace fs = std::filesystem;
+    constexpr fs::perms kReadable =
+        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read;
+    WriteWhole(file, Dump(values, kIndent) + '\n', kReadable);
 }
 
 }  // namespace lumarix::localcloud

@@ -2,6 +2,9 @@
 
 #include <fstream>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "localcloud/Call.h"
 
 namespace lumarix::localcloud {
@@ -39,6 +42,26 @@ std::string ReadWhole(const std::filesystem::path& file) {
     if (!std::ifstream(file, std::ios::binary).read(bytes.data(), std::ssize(bytes)))
         throw std::runtime_error("cannot read " + file.filename().string());
     return bytes;
+}
+
+void WriteWhole(const std::filesystem::path& file, const std::string& bytes, std::filesystem::perms permissions) {
+    const std::filesystem::path draft = file.string() + ".new";
+    const int descriptor =
+        open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, static_cast<mode_t>(permissions));
+    bool isWritten = descriptor >= 0;
+    for (std::string_view rest = bytes; isWritten && !rest.empty();) {
+        const ssize_t written = write(descriptor, rest.data(), rest.size());
+        isWritten = written > 0 || (written < 0 && errno == EINTR);
+        rest.remove_prefix(static_cast<std::size_t>(std::max<ssize_t>(written, 0)));
+    }
+    isWritten = isWritten && fsync(descriptor) == 0;
+    if (descriptor >= 0) isWritten = close(descriptor) == 0 && isWritten;
+    std::error_code error;
+    if (isWritten) std::filesystem::rename(draft, file, error);
+    if (!isWritten || error) {
+        std::filesystem::remove(draft, error);
+        throw std::runtime_error("cannot write " + file.filename().string());
+    }
 }
 
 }  // namespace lumarix::localcloud

@@ -25,5 +25,7 @@ private:
 bool StaysInside(const std::string& key);
 std::string ContentTypeOf(const std::filesystem::path& file);
 std::string ReadWhole(const std::filesystem::path& file);
+/// Replaces the file with the bytes, or leaves it as it was: the bytes reach the disk before they take its name.
+void WriteWhole(const std::filesystem::path& file, const std::string& bytes, std::filesystem::perms permissions);
 
 }  // namespace lumarix::localcloud

@@ -14,6 +14,7 @@ constexpr const char* kSchema = R"(
     PRAGMA journal_mode = WAL;
     PRAGMA synchronous = NORMAL;
     PRAGMA foreign_keys = ON;
+    PRAGMA journal_size_limit = 67108864;
     BEGIN IMMEDIATE;
     CREATE TABLE IF NOT EXISTS secrets (name TEXT PRIMARY KEY, value TEXT);
     CREATE TABLE IF NOT EXISTS users (id TEXT PRIMARY KEY, createdAt INTEGER, lastLoginAt INTEGER);
@@ -73,6 +74,11 @@ std::vector<Database::Row> Database::Run(const char* statement, std::initializer
     while ((result = sqlite3_step(prepared)) == SQLITE_ROW) rows.push_back(ReadRow(prepared));
     Check(result);
     return rows;
+}
+
+std::int64_t Database::UsedBytes() {
+    const auto number = [this](const char* pragma) { return std::stoll(Run(pragma).at(0).at(0)); };
+    return (number("PRAGMA page_count") - number("PRAGMA freelist_count")) * number("PRAGMA page_size");
 }
 
 void Database::Check(int result) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
@@ -19,6 +20,8 @@ public:
     explicit Database(const std::filesystem::path& file);
 
     std::vector<Row> Run(const char* statement, std::initializer_list<std::string_view> values = {});
+    /// What the data takes, leaving out the pages that were freed, which are used again before the file grows.
+    std::int64_t UsedBytes();
 
 private:
     void Check(int result) const;

@@ -23,27 +23,29 @@ constexpr const char* kDropOldest =
     "length(CAST(params AS BLOB))) OVER (ORDER BY id DESC) AS newer FROM events) WHERE newer > CAST(? AS INTEGER) "
     "ORDER BY id DESC LIMIT 1)";
 
+constexpr std::size_t kMaxEventNameBytes = 256;
+
 const std::set<std::string> kPostedKinds = {"analytics", "user", "attribution", "conversion", "crash"};
 
 }  // namespace
 
-Journal::Journal(Database& database, Accounts& accounts, Allowance& anonymous, UnixClock clock)
-    : database(database), accounts(accounts), anonymous(anonymous), clock(std::move(clock)) {
+Journal::Journal(Database& database, Accounts& accounts, Allowance& events, Allowance& reports, UnixClock clock)
+    : database(database), accounts(accounts), events(events), reports(reports), clock(std::move(clock)) {
     Prune();
 }
 
 HttpResponse Journal::PostEvent(const Call& call) {
-    Admit(call, IsSignedIn(call));
-    const Json event = call.Body();
+    Admit(call, IsSignedIn(call), events);
+    const Json& event = call.Body();
     const std::string kind = Required(event, "kind");
     if (!kPostedKinds.contains(kind)) throw Refusal(kHttpBadRequest, "UNKNOWN_KIND");
     const Json params = event.value("params", Json());
-    Add(kind, Required(event, "name"), params.is_null() ? Json::object() : params);
+    Add(kind, Bounded(Required(event, "name"), kMaxEventNameBytes, "name"), params.is_null() ? Json::object() : params);
     return {kHttpNoContent};
 }
 
 HttpResponse Journal::PostReport(const Call& call) {
-    Admit(call, false);
+    Admit(call, false, reports);
     Add("report", "Summary", {{"Summary", Required(DecodeForm(call.request.body), "Summary")}});
     return Reply(Json::object());
 }
@@ -57,12 +59,12 @@ void Journal::Add(const std::string& kind, const std::string& name, const Json& 
 }
 
 std::vector<Event> Journal::After(std::int64_t id) {
-    std::vector<Event> events;
+    std::vector<Event> found;
     for (const Database::Row& row :
          database.Run("SELECT id, kind, name, params FROM events WHERE id > ? ORDER BY id", {std::to_string(id)})) {
-        events.push_back({std::stoll(row[0]), row[1], row[2], row[3]});
+        found.push_back({std::stoll(row[0]), row[1], row[2], row[3]});
     }
-    return events;
+    return found;
 }
 
 // A token that is there has to be good: a refused one is not passed off as no account.
@@ -77,7 +79,7 @@ bool Journal::IsSignedIn(const Call& call) {
     return true;
 }
 
-void Journal::Admit(const Call& call, bool isSignedIn) {
+void Journal::Admit(const Call& call, bool isSignedIn, Allowance& anonymous) {
     if (call.request.body.size() > kMaxEntryBytes) throw Refusal(kHttpTooLarge, "TOO_LARGE");
     if (!isSignedIn && !anonymous.Take(call.Header(LocalCloud::kClientHeader), clock()))
         throw Refusal(kHttpTooManyRequests, "TOO_MANY_REQUESTS");

@@ -22,7 +22,7 @@ public:
     static constexpr std::int64_t kMaxBytes = 16 << 20;
     static constexpr std::chrono::seconds kKeptFor = std::chrono::days(30);
 
-    Journal(Database& database, Accounts& accounts, Allowance& anonymous, UnixClock clock);
+    Journal(Database& database, Accounts& accounts, Allowance& events, Allowance& reports, UnixClock clock);
 
     /// Takes a signed-in player's events as they come, and a device's that has no account yet a few at a time.
     HttpResponse PostEvent(const Call& call);
@@ -34,12 +34,13 @@ public:
 
 private:
     bool IsSignedIn(const Call& call);
-    void Admit(const Call& call, bool isSignedIn);
+    void Admit(const Call& call, bool isSignedIn, Allowance& anonymous);
     void Prune();
 
     Database& database;
     Accounts& accounts;
-    Allowance& anonymous;
+    Allowance& events;
+    Allowance& reports;
     UnixClock clock;
     std::int64_t bytes = 0;
     std::int64_t prunedAt = 0;

@@ -5,8 +5,10 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "localcloud/Allowance.h"
 #include "localcloud/Types.h"
 #include "platform/HttpTypes.h"
 
@@ -34,16 +36,32 @@ namespace lumarix::localcloud {
 class LocalCloud {
 public:
     static constexpr std::size_t kMaxRequestBytes = 9 << 20;
+    /// The body of any request but a stored file: far beyond what the game sends.
+    static constexpr std::size_t kMaxSmallBodyBytes = 64 << 10;
     /// The address that a request came from, as the server saw it. A request from inside the game has none.
     static constexpr const char* kClientHeader = "X-Cloud-Client";
     /// In the cloud's folder, made at the first start: what the publisher sends push messages with.
     static constexpr const char* kPublisherSecretFile = "publisher-secret";
 
+    /// What clients may make, all together as well as each. Accounts are free, so the bounds that each account has
+    /// would not keep the folder from filling on their own.
+    struct Budget {
+        Allowance::Rate signUpsEach{.burst = 20, .refillSeconds = 3};
+        Allowance::Rate signUpsAll{.burst = 100, .refillSeconds = 0.1};
+        /// Past it, whatever would store more is refused with 507.
+        std::int64_t folderBytes = std::int64_t{256} << 20;
+    };
+
     /// `content` holds Tasks/ and Content/, and is only read. Throws when `folder` cannot be used.
-    LocalCloud(const std::filesystem::path& folder, const std::filesystem::path& content, UnixClock clock);
+    LocalCloud(const std::filesystem::path& folder, const std::filesystem::path& content, UnixClock clock,
+               Budget budget);
+    LocalCloud(const std::filesystem::path& folder, const std::filesystem::path& content, UnixClock clock)
+        : LocalCloud(folder, content, std::move(clock), Budget()) {}
     ~LocalCloud();
 
     HttpResponse Handle(const HttpRequest& request);
+    /// The longest body that the request to `target` may bring: 0 where it takes none, or where nothing answers.
+    std::size_t LargestBody(std::string_view method, std::string_view target) const;
 
     /// Edits remote-config.json, as a person would.
     void SetRemoteValue(const std::string& key, const std::string& value);

@@ -1,7 +1,6 @@
 #include "localcloud/PushService.h"
 
 #include <cctype>
-#include <fstream>
 
 #include <nlohmann/json.hpp>
 
@@ -17,41 +16,39 @@ namespace {
 
 constexpr std::chrono::seconds kTokenLifetime = std::chrono::years(1);
 constexpr const char* kPushPurpose = "push";
-// A game is in two topics at a time.
+// A game is in two topics at a time, whose names are a word and a language.
 constexpr std::int64_t kMostTopics = 32;
-
-std::string SecretIn(const std::filesystem::path& file) {
-    namespace fs = std::filesystem;
-    if (!fs::exists(file)) {
-        std::ofstream(file).close();
-        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
-        if (!(std::ofstream(file) << RandomId() << RandomId() << '\n'))
-            throw std::runtime_error("cannot write " + file.filename().string());
-    }
-    std::string secret = ReadWhole(file);
-    std::erase_if(secret, [](unsigned char c) { return std::isspace(c); });
-    if (secret.empty()) throw std::runtime_error(file.filename().string() + " is empty");
-    return secret;
-}
+constexpr std::size_t kMaxTopicBytes = 128;
+constexpr std::size_t kMaxInstallIdBytes = 128;
 
 }  // namespace
 
-PushService::PushService(const std::filesystem::path& folder, Database& database, const Signer& signer,
-                         Journal& journal, Allowance& anonymous, UnixClock clock)
+std::string PublisherSecretIn(const std::filesystem::path& folder) {
+    const std::filesystem::path file = folder / LocalCloud::kPublisherSecretFile;
+    std::string secret = std::filesystem::exists(file) ? ReadWhole(file) : "";
+    std::erase_if(secret, [](unsigned char c) { return std::isspace(c); });
+    if (!secret.empty()) return secret;
+    secret = RandomId() + RandomId();
+    WriteWhole(file, secret + '\n', std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    return secret;
+}
+
+PushService::PushService(std::string publisherSecret, Database& database, const Signer& signer, Journal& journal,
+                         Allowance& installs, UnixClock clock)
     : database(database),
       signer(signer),
       journal(journal),
-      anonymous(anonymous),
+      installs(installs),
       clock(std::move(clock)),
-      publisherSecret(SecretIn(folder / LocalCloud::kPublisherSecretFile)) {}
+      publisherSecret(std::move(publisherSecret)) {}
 
 HttpResponse PushService::Register(const Call& call) {
     const Json body = call.Body();
-    const std::string install = Required(body, "installId");
+    const std::string install = Bounded(Required(body, "installId"), kMaxInstallIdBytes, "installId");
     const std::string key = Fingerprint(Required(body, "installKey"));
     const auto held = database.Run("SELECT key FROM installs WHERE id = ?", {install});
     if (held.empty()) {
-        if (!anonymous.Take(call.Header(LocalCloud::kClientHeader), clock()))
+        if (!installs.Take(call.Header(LocalCloud::kClientHeader), clock()))
             throw Refusal(kHttpTooManyRequests, "TOO_MANY_REQUESTS");
         database.Run("INSERT INTO installs VALUES (?, ?)", {install, key});
     } else if (!EqualInConstantTime(held[0][0], key)) {
@@ -63,7 +60,7 @@ HttpResponse PushService::Register(const Call& call) {
 HttpResponse PushService::SetTopic(const Call& call) {
     const Json body = call.Body();
     const std::string install = InstallOf(body);
-    const std::string topic = Required(body, "topic");
+    const std::string topic = Bounded(Required(body, "topic"), kMaxTopicBytes, "topic");
     const bool subscribed = body.at("subscribed");
     const auto others = database.Run("SELECT COUNT(*) FROM topics WHERE install = ? AND topic != ?", {install, topic});
     if (subscribed && std::stoll(others[0][0]) >= kMostTopics) throw Refusal(kHttpForbidden, "TOO_MANY_TOPICS");

@@ -16,8 +16,8 @@ class Signer;
 /// Push messaging: each install subscribes to topics and collects what was sent to them. Only the publisher sends.
 class PushService {
 public:
-    PushService(const std::filesystem::path& folder, Database& database, const Signer& signer, Journal& journal,
-                Allowance& anonymous, UnixClock clock);
+    PushService(std::string publisherSecret, Database& database, const Signer& signer, Journal& journal,
+                Allowance& installs, UnixClock clock);
 
     /// {installId, installKey} -> {token}. The first to ask for an install holds it, and only the same key
     /// gets another token for it.
@@ -32,9 +32,12 @@ private:
     Database& database;
     const Signer& signer;
     Journal& journal;
-    Allowance& anonymous;
+    Allowance& installs;
     UnixClock clock;
     std::string publisherSecret;
 };
+
+/// The publisher's secret in the cloud's folder. A start that finds none, or an empty one, makes it.
+std::string PublisherSecretIn(const std::filesystem::path& folder);
 
 }  // namespace lumarix::localcloud

@@ -4,6 +4,8 @@
 #include <optional>
 #include <span>
 
+#include <sys/resource.h>
+
 #include "localcloud/LocalCloud.h"
 #include "localcloud/server/CloudServer.h"
 
@@ -43,6 +45,14 @@ std::optional<Options> ParseOptions(std::span<char*> arguments) {
     return options;
 }
 
+// The server holds thousands of connections, more than a shell lets a program open by default.
+void AllowAllTheFilesThatMayBeOpen() {
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0) return;
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) try {
@@ -55,6 +65,7 @@ int main(int argc, char** argv) try {
         std::cerr << kUsage;
         return EXIT_FAILURE;
     }
+    AllowAllTheFilesThatMayBeOpen();
     LocalCloud cloud(options->data, options->content, [] { return std::time(nullptr); });
     CloudServer server(cloud, options->port);
     std::cout << "Listening on " << server.Origin() << std::endl;

@@ -16,7 +16,10 @@ inline constexpr int kHttpForbidden = 403;
 inline constexpr int kHttpNotFound = 404;
 inline constexpr int kHttpTooLarge = 413;
 inline constexpr int kHttpTooManyRequests = 429;
+inline constexpr int kHttpHeadersTooLarge = 431;
 inline constexpr int kHttpServerError = 500;
+inline constexpr int kHttpUnavailable = 503;
+inline constexpr int kHttpInsufficientStorage = 507;
 
 inline constexpr const char* kJsonType = "application/json";
 inline constexpr const char* kFormType = "application/x-www-form-urlencoded";

@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "localcloud/Call.h"
+#include "localcloud/ContentFolder.h"
+#include "localcloud/Database.h"
 #include "localcloud/Journal.h"
 #include "localcloud/LocalCloud.h"
 #include "localcloud/Signer.h"
@@ -138,6 +140,31 @@ TEST_F(LocalCloudTest, MalformedAndOversizedRequestsGetAnErrorAndTheCloudGoesOn)
     EXPECT_TRUE(SignUp().contains("idToken"));
 }
 
+TEST(ParseObject, TakesTimeInProportionToTheTextAndBoundsItsDepth) {
+    std::string wide = R"({"returnSecureToken": true, "a": [{})";
+    while (wide.size() < (2 << 20)) wide += ",{}";
+    wide += "]}";
+    const auto start = std::chrono::steady_clock::now();
+    const Json parsed = ParseObject(wide);
+    // In the square of its size, this would take minutes.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
+    EXPECT_EQ(parsed["a"].size(), (wide.size() - 36) / 3 + 1);
+
+    const auto isTaken = [](const std::string& text) {
+        try {
+            return ParseObject(text).is_object();
+        } catch (const Refusal&) {
+            return false;
+        }
+    };
+    const std::pair<std::string, bool> depths[] = {{std::string(31, '[') + std::string(31, ']'), true},
+                                                   {std::string(32, '[') + std::string(32, ']'), false},
+                                                   {R"("[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[\"[[[[[")", true},
+                                                   {"[" + std::string(100'000, '{'), false}};
+    for (const auto& [inner, isWithin] : depths)
+        EXPECT_EQ(isTaken(R"({"a": )" + inner + "}"), isWithin) << inner.substr(0, 40);
+}
+
 TEST_F(LocalCloudTest, ConfigurationIsServedAsTextAndPreproductionCanDiffer) {
     Put("cloud/remote-config.json", R"({"number": 2, "record": {"a": [1]}})");
     Put("cloud/remote-config.preprod.json", R"({"number": 1})");
@@ -188,6 +215,18 @@ TEST_F(LocalCloudTest, OnlyThePublisherSendsAndOnlyTheInstallCollects) {
     EXPECT_EQ(messages[0]["title"], "real");
 }
 
+TEST_F(LocalCloudTest, AStartThatFindsThePublishersSecretEmptyMakesItAgain) {
+    Put("again/" + std::string(LocalCloud::kPublisherSecretFile), "\n");
+    LocalCloud again{folder / "again", folder / "content", [this] { return now; }};
+    std::string secret;
+    std::ifstream(folder / "again" / LocalCloud::kPublisherSecretFile) >> secret;
+    HttpRequest request = HttpRequest::Post(kOrigin + "/v1/push/send", kJsonType, R"({"topic": "important"})");
+    request.headers["Authorization"] = "Bearer " + secret;
+    EXPECT_EQ(again.Handle(request).status, kHttpOk);
+    EXPECT_EQ(fs::status(folder / "again" / LocalCloud::kPublisherSecretFile).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
+}
+
 TEST_F(LocalCloudTest, WritesWithoutAnAccountComeAFewAtATime) {
     const std::string token = SignUp()["idToken"];
     const auto post = [this](const std::string& path, const std::string& client, const std::string& authorization,
@@ -206,20 +245,118 @@ TEST_F(LocalCloudTest, WritesWithoutAnAccountComeAFewAtATime) {
     };
 
     EXPECT_EQ(taken("/v1/reports", "10.0.0.1", "", "Summary=broken"), 20);
-    EXPECT_EQ(post("/v1/events", "10.0.0.1", "", event), kHttpTooManyRequests);
+    EXPECT_EQ(post("/v1/reports", "10.0.0.1", "", "Summary=broken"), kHttpTooManyRequests);
     EXPECT_EQ(taken("/v1/events", "10.0.0.2", "", event), 20) << "each client has its own allowance";
     EXPECT_EQ(taken("/v1/events", "10.0.0.1", "Firebase " + token, event), 200) << "a player's events all count";
     EXPECT_EQ(post("/v1/events", "10.0.0.3", "Firebase 9" + token, event), kHttpUnauthorized);
     int many = 0;
     for (int client = 3; client < 10; ++client)
         many += taken("/v1/events", fmt::format("10.0.0.{0}", client), "", event);
-    EXPECT_EQ(many, 100 - 40) << "all clients together";
+    EXPECT_EQ(many, 100 - 20) << "all clients together";
+
+    // A flood of one kind of write leaves the others open.
+    const std::pair<const char*, std::string> others[] = {
+        {"/v1/reports", "Summary=broken"},
+        {"/v1/push/token", R"({"installId": "a", "installKey": "k"})"},
+        {"/v1/accounts:signUp?key=k", R"({"returnSecureToken": true})"}};
+    for (const auto& [path, body] : others) EXPECT_EQ(post(path, "10.0.0.9", "", body), kHttpOk) << path;
 
     now += 60;
     EXPECT_EQ(taken("/v1/reports", "10.0.0.1", "", "Summary=broken"), 20);
     const std::string tooLarge = "Summary=" + std::string(Journal::kMaxEntryBytes, 'x');
     EXPECT_EQ(post("/v1/reports", "10.0.0.2", "", tooLarge), kHttpTooLarge);
     EXPECT_EQ(post("/v1/events", "10.0.0.2", "Firebase " + token, tooLarge), kHttpTooLarge);
+}
+
+TEST_F(LocalCloudTest, SignUpsComeAFewAtATimeFromEachClientAndFromAll) {
+    const auto signUps = [this](const std::string& client, int most) {
+        HttpRequest request =
+            HttpRequest::Post(kOrigin + "/v1/accounts:signUp?key=k", kJsonType, R"({"returnSecureToken": true})");
+        request.headers[LocalCloud::kClientHeader] = client;
+        int count = 0;
+        while (count < most && cloud.Handle(request).status == kHttpOk) ++count;
+        return count;
+    };
+    const LocalCloud::Budget budget;
+    EXPECT_EQ(signUps("10.0.0.1", 1000), budget.signUpsEach.burst);
+    int all = 0;
+    for (int client = 2; client < 100; ++client) all += signUps(fmt::format("10.0.0.{0}", client), 1000);
+    EXPECT_EQ(all, budget.signUpsAll.burst - budget.signUpsEach.burst);
+    now += 10;
+    EXPECT_EQ(signUps("10.0.1.1", 1000), budget.signUpsEach.burst) << "in time, everybody's come back";
+}
+
+TEST_F(LocalCloudTest, WhatIsStoredIsBoundedInSizeAndGoesWithItsAccount) {
+    const auto person = [](const std::string& sub, const std::string& email, const std::string& name) {
+        const Json token = {{"sub", sub}, {"email", email}, {"name", name}};
+        return Json{{"requestUri", "http://localhost"},
+                    {"returnSecureToken", true},
+                    {"postBody", "providerId=google.com&id_token=" + UrlEncode(token.dump())}};
+    };
+    const std::string large(1000, 'x');
+    const std::pair<std::string, Json> tooLong[] = {
+        {"/v1/accounts:signInWithIdp?key=k", person(large, "a@b.c", "A")},
+        {"/v1/accounts:signInWithIdp?key=k", person("a", large + "@b.c", "A")},
+        {"/v1/accounts:signInWithIdp?key=k", person("a", "a@b.c", large)},
+        {"/v1/push/token", {{"installId", large}, {"installKey", "k"}}},
+        {"/v1/events", {{"kind", "crash"}, {"name", large}}}};
+    for (const auto& [path, body] : tooLong)
+        EXPECT_THAT(Post(path, body)["error"]["message"], testing::StartsWith("TOO_LONG")) << body.dump().substr(0, 80);
+    const Json token = Post("/v1/push/token", {{"installId", "a"}, {"installKey", "k"}})["token"];
+    EXPECT_THAT(Post("/v1/push/topics", {{"token", token}, {"topic", large}, {"subscribed", true}})["error"]["message"],
+                testing::StartsWith("TOO_LONG"));
+
+    const Json player = SignUp();
+    const std::string save = "Saves/" + player["localId"].get<std::string>() + "/save.json";
+    ASSERT_EQ(Write("lumarix-saves", save, player["idToken"], "progress"), kHttpOk);
+    EXPECT_EQ(Write("lumarix-saves", save + large, player["idToken"], "progress"), kHttpBadRequest);
+    Database database(folder / "cloud" / "cloud.sqlite");
+    const auto saves = [&database] { return database.Run("SELECT COUNT(*) FROM saves").at(0).at(0); };
+    EXPECT_EQ(saves(), "1");
+    Post("/v1/accounts:delete?key=k", {{"idToken", player["idToken"]}});
+    EXPECT_EQ(saves(), "0");
+}
+
+TEST_F(LocalCloudTest, AFullFolderRefusesWhatWouldStoreMoreAndServesTheRest) {
+    LocalCloud full{folder / "full", folder / "content", [this] { return now; }, {.folderBytes = 1}};
+    const std::pair<HttpRequest, int> asks[] = {
+        {HttpRequest::Post(kOrigin + "/v1/accounts:signUp?key=k", kJsonType, R"({"returnSecureToken": true})"),
+         kHttpInsufficientStorage},
+        {HttpRequest::Post(kOrigin + "/v1/reports", kFormType, "Summary=broken"), kHttpInsufficientStorage},
+        {HttpRequest::Post(kOrigin + "/v1/push/token", kJsonType, R"({"installId": "a", "installKey": "k"})"),
+         kHttpInsufficientStorage},
+        {{.url = kOrigin + "/generate_204"}, kHttpNoContent},
+        {HttpRequest::Post(kOrigin + "/v1/projects/lumarix/namespaces/firebase:fetch?key=k", kJsonType,
+                           R"({"app_id": "a", "app_instance_id": "i"})"),
+         kHttpOk}};
+    for (const auto& [request, status] : asks) EXPECT_EQ(full.Handle(request).status, status) << request.url;
+
+    LocalCloud small{folder / "small", folder / "content", [this] { return now; }, {.folderBytes = 2 << 20}};
+    const Json player = Json::parse(small
+                                        .Handle(HttpRequest::Post(kOrigin + "/v1/accounts:signUp?key=k", kJsonType,
+                                                                  R"({"returnSecureToken": true})"))
+                                        .body);
+    const auto write = [&](const std::string& name) {
+        HttpRequest request = HttpRequest::Post(
+            kOrigin +
+                "/v0/b/lumarix-saves/o?name=" + UrlEncode("Saves/" + player["localId"].get<std::string>() + "/" + name),
+            "multipart/related; boundary=b",
+            "--b\r\nContent-Type: application/json\r\n\r\n{}\r\n--b\r\nA: b\r\n\r\n" + std::string(600 << 10, 'x') +
+                "\r\n--b--");
+        request.headers["Authorization"] = "Firebase " + player["idToken"].get<std::string>();
+        return small.Handle(request).status;
+    };
+    int written = 0;
+    while (written < 10 && write(std::to_string(written)) == kHttpOk) ++written;
+    EXPECT_GT(written, 0);
+    EXPECT_LT(written, 4);
+    EXPECT_EQ(write("again"), kHttpInsufficientStorage);
+    HttpRequest remove{
+        .method = "DELETE",
+        .url = kOrigin + "/v0/b/lumarix-saves/o/" + UrlEncode("Saves/" + player["localId"].get<std::string>() + "/0"),
+        .headers = {{"Authorization", "Firebase " + player["idToken"].get<std::string>()}}};
+    ASSERT_EQ(small.Handle(remove).status, kHttpNoContent);
+    EXPECT_EQ(write("again"), kHttpOk) << "what was freed is used again";
 }
 
 TEST_F(LocalCloudTest, TheJournalKeepsWhatIsRecentAndFitsItsBound) {

@@ -1,260 +1,310 @@
 #include "localcloud/server/CloudServer.h"
 
 #include <array>
-#include <cerrno>
-#include <charconv>
+#include <atomic>
+#include <condition_variable>
 #include <cstring>
-#include <limits>
-#include <optional>
+#include <mutex>
+#include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include <arpa/inet.h>
-#include <httplib.h>
+#include <microhttpd.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
-#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include "localcloud/LocalCloud.h"
+#include "localcloud/server/Deadlines.h"
+#include "localcloud/server/Framing.h"
 
 namespace lumarix::localcloud {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-using std::chrono::milliseconds;
 
 constexpr const char* kLoopback = "127.0.0.1";
-constexpr std::size_t kRequestsPerConnection = 100;
-constexpr std::size_t kReadBufferBytes = 16 << 10;
-/// How often a quiet connection looks whether the server is stopping.
-constexpr milliseconds kStopCheck(200);
-/// After a refusal, how long the rest of what the client sends is let in and thrown away, so that closing does not
-/// reset the connection before the client has read the answer.
-constexpr milliseconds kLinger(500);
 
-// The worker that serves a connection also runs the handlers of its requests, so this tells the connection whether
-// the cloud itself answered the last request. Whatever it did not answer was refused before its end was read.
-thread_local bool isAnsweredByCloud = false;
-
-int MillisecondsUntil(Clock::time_point deadline) {
-    const auto left = std::chrono::ceil<milliseconds>(deadline - Clock::now()).count();
-    return static_cast<int>(std::clamp<decltype(left)>(left, 0, std::numeric_limits<int>::max()));
-}
-
-bool WaitFor(int socket, short events, Clock::time_point deadline) {
-    while (true) {
-        pollfd polled{.fd = socket, .events = events, .revents = 0};
-        const int ready = poll(&polled, 1, MillisecondsUntil(deadline));
-        if (ready > 0) return true;
-        if (ready == 0 || errno != EINTR) return false;
-    }
-}
-
-void Describe(int (*ask)(int, sockaddr*, socklen_t*), int socket, std::string& ip, int& port) {
-    sockaddr_in address{};
-    socklen_t length = sizeof address;
-    if (ask(socket, reinterpret_cast<sockaddr*>(&address), &length) != 0 || address.sin_family != AF_INET) return;
-    std::array<char, INET_ADDRSTRLEN> text{};
-    inet_ntop(AF_INET, &address.sin_addr, text.data(), text.size());
-    ip = text.data();
-    port = ntohs(address.sin_port);
-}
-
-/// A connection whose reads end at the request's deadline and whose writes end at the answer's.
-class DeadlineStream final : public httplib::Stream {
-public:
-    DeadlineStream(int socket, const CloudServer::Limits& limits) : socket_(socket), limits(limits) {}
-
-    /// Waits for the first byte of the next request, which starts its time. False when none comes.
-    template <typename IsStopping>
-    bool AwaitRequest(IsStopping isStopping) {
-        for (const auto quietUntil = Clock::now() + limits.idle; begin == end;) {
-            if (isStopping() || Clock::now() >= quietUntil) return false;
-            if (WaitFor(socket_, POLLIN, std::min(quietUntil, Clock::now() + kStopCheck)) && !Fill()) return false;
-        }
-        readBy = Clock::now() + limits.request;
-        writeBy.reset();
-        return true;
-    }
-
-    bool is_readable() const override { return begin < end || WaitFor(socket_, POLLIN, readBy); }
-    bool is_writable() const override { return WaitFor(socket_, POLLOUT, WriteBy()); }
-
-    ssize_t read(char* bytes, std::size_t size) override {
-        if (begin == end && !(WaitFor(socket_, POLLIN, readBy) && Fill())) return -1;
-        const std::size_t count = std::min(size, end - begin);
-        std::memcpy(bytes, buffer.data() + begin, count);
-        begin += count;
-        return static_cast<ssize_t>(count);
-    }
-
-    ssize_t write(const char* bytes, std::size_t size) override {
-        if (!WaitFor(socket_, POLLOUT, WriteBy())) return -1;
-        return send(socket_, bytes, size, MSG_NOSIGNAL);
-    }
-
-    void get_remote_ip_and_port(std::string& ip, int& port) const override { Describe(getpeername, socket_, ip, port); }
-    void get_local_ip_and_port(std::string& ip, int& port) const override { Describe(getsockname, socket_, ip, port); }
-    socket_t socket() const override { return socket_; }
-
-private:
-    /// False at the end of the stream or on an error.
-    bool Fill() {
-        ssize_t got = 0;
-        while ((got = recv(socket_, buffer.data(), buffer.size(), 0)) < 0 && errno == EINTR) {
-        }
-        begin = 0;
-        end = std::max<ssize_t>(got, 0);
-        return got > 0;
-    }
-
-    // The answer's time starts with its first byte, so a slow handler does not eat into it.
-    Clock::time_point WriteBy() const {
-        if (!writeBy) writeBy = Clock::now() + limits.answer;
-        return *writeBy;
-    }
-
-    const int socket_;
-    const CloudServer::Limits& limits;
-    std::array<char, kReadBufferBytes> buffer{};
-    std::size_t begin = 0;
-    std::size_t end = 0;
-    Clock::time_point readBy;
-    mutable std::optional<Clock::time_point> writeBy;
+/// One request, from its first line to its answer.
+struct Exchange {
+    std::string target;  ///< as the client sent it, still percent-encoded, with its query
+    std::string body;
+    std::size_t largestBody = 0;
+    std::size_t counted = 0;  ///< bytes of this body among those in flight
+    bool isScreened = false;
+    bool isAnswered = false;
+    int refusal = 0;  ///< once refused, what is left of the body is thrown away
 };
 
-void Linger(int socket) {
-    shutdown(socket, SHUT_WR);
-    std::array<char, kReadBufferBytes> ignored{};
-    for (const auto until = Clock::now() + kLinger; WaitFor(socket, POLLIN, until);) {
-        const ssize_t got = recv(socket, ignored.data(), ignored.size(), MSG_DONTWAIT);
-        if (got == 0 || (got < 0 && errno != EAGAIN && errno != EINTR)) return;
+/// What a connection holds. The library tells of a request's end only once the request has reached the handler, so
+/// one that it refused itself, for its headers, is let go here with the next or with the connection.
+struct Line {
+    std::unique_ptr<Exchange> exchange;
+};
+
+Line& LineOf(MHD_Connection* connection) {
+    return *static_cast<Line*>(MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT)->socket_context);
+}
+
+struct Headers {
+    std::size_t count = 0;
+    std::vector<std::string_view> lengths;
+    std::vector<std::string_view> codings;
+};
+
+MHD_Result CountHeader(void* headers, MHD_ValueKind, const char* name, const char* value) {
+    auto& seen = *static_cast<Headers*>(headers);
+    ++seen.count;
+    if (strcasecmp(name, MHD_HTTP_HEADER_CONTENT_LENGTH) == 0) seen.lengths.emplace_back(value);
+    if (strcasecmp(name, MHD_HTTP_HEADER_TRANSFER_ENCODING) == 0) seen.codings.emplace_back(value);
+    return MHD_YES;
+}
+
+MHD_Result CopyHeader(void* request, MHD_ValueKind, const char* name, const char* value) {
+    if (strcasecmp(name, LocalCloud::kClientHeader) != 0) static_cast<HttpRequest*>(request)->headers[name] = value;
+    return MHD_YES;
+}
+
+std::string ClientOf(MHD_Connection* connection) {
+    const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
+    if (!info || info->client_addr->sa_family != AF_INET) return {};
+    std::array<char, INET_ADDRSTRLEN> text{};
+    inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(info->client_addr)->sin_addr, text.data(), text.size());
+    return text.data();
+}
+
+MHD_Result Queue(MHD_Connection* connection, const HttpResponse& response, bool isLast) {
+    MHD_Response* answer = MHD_create_response_from_buffer(
+        response.body.size(), const_cast<char*>(response.body.data()), MHD_RESPMEM_MUST_COPY);
+    if (!answer) return MHD_NO;
+    if (!response.contentType.empty())
+        MHD_add_response_header(answer, MHD_HTTP_HEADER_CONTENT_TYPE, response.contentType.c_str());
+    if (isLast) MHD_add_response_header(answer, MHD_HTTP_HEADER_CONNECTION, "close");
+    const MHD_Result queued = MHD_queue_response(connection, response.status, answer);
+    MHD_destroy_response(answer);
+    return queued;
+}
+
+int ListenOnLoopback(int port) {
+    const int listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int on = 1;
+    // Only SO_REUSEADDR: sharing a port that is taken would split the devices between two clouds.
+    setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port)), .sin_addr = {}};
+    inet_pton(AF_INET, kLoopback, &address.sin_addr);
+    if (listener < 0 || bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        listen(listener, SOMAXCONN) != 0) {
+        if (listener >= 0) close(listener);
+        throw std::runtime_error("cannot listen on port " + std::to_string(port));
     }
+    return listener;
 }
 
-void Answer(LocalCloud& cloud, const std::string& origin, const httplib::Request& asked, std::string body,
-            httplib::Response& answer) {
-    HttpRequest request{.method = asked.method, .url = origin + asked.target, .body = std::move(body)};
-    const auto isClientHeader = [](const std::string& name) {
-        return strcasecmp(name.c_str(), LocalCloud::kClientHeader) == 0;
-    };
-    for (const auto& [name, value] : asked.headers) {
-        if (!isClientHeader(name)) request.headers.emplace(name, value);
-    }
-    request.headers[LocalCloud::kClientHeader] = asked.remote_addr;
-    const HttpResponse response = cloud.Handle(request);
-    isAnsweredByCloud = true;
-    answer.status = response.status;
-    if (!response.body.empty()) answer.set_content(response.body, response.contentType);
+int PortOf(int listener) {
+    sockaddr_in address{};
+    socklen_t length = sizeof address;
+    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+    return ntohs(address.sin_port);
 }
 
-void Refuse(int status, httplib::Response& answer) {
-    answer.status = status;
-    answer.set_header("Connection", "close");
-}
-
-std::optional<std::size_t> AnnouncedLength(const httplib::Request& asked) {
-    const std::string length = asked.get_header_value("Content-Length");
-    std::size_t bytes = 0;
-    const auto [end, error] = std::from_chars(length.data(), length.data() + length.size(), bytes);
-    if (error == std::errc::result_out_of_range) return std::numeric_limits<std::size_t>::max();
-    return error == std::errc() ? std::optional(bytes) : std::nullopt;
-}
-
-bool AnnouncesTooMuch(const httplib::Request& asked) {
-    return AnnouncedLength(asked).value_or(0) > LocalCloud::kMaxRequestBytes;
-}
-
-/// Only a POST has a body to read; any other would be taken for the next request.
-bool BringsABody(const httplib::Request& asked) {
-    return asked.has_header("Transfer-Encoding") || AnnouncedLength(asked).value_or(0) > 0;
+unsigned SecondsAtLeast(std::chrono::milliseconds time) {
+    return static_cast<unsigned>(std::chrono::ceil<std::chrono::seconds>(time).count());
 }
 
 }  // namespace
 
-class CloudServer::Listener final : public httplib::Server {
+class CloudServer::Daemon {
 public:
-    explicit Listener(Limits limits) : limits(limits) {
-        new_task_queue = [workers = limits.workers] { return new httplib::ThreadPool(workers); };
-        // By default the library shares a port that is taken, which would split the devices between two clouds.
-        set_socket_options([](socket_t socket) {
-            const int on = 1;
-            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-        });
+    Daemon(LocalCloud& cloud, int listener, std::string origin, Limits limits)
+        : cloud(cloud), origin(std::move(origin)), limits(limits), deadlines(Shortest(limits) / 10) {
+        const auto callback = [](auto function) { return reinterpret_cast<std::intptr_t>(function); };
+        const unsigned backstop = SecondsAtLeast(std::max({limits.request, limits.answer, limits.idle}));
+        std::array options{
+            MHD_OptionItem{MHD_OPTION_LISTEN_SOCKET, listener, nullptr},
+            MHD_OptionItem{MHD_OPTION_THREAD_POOL_SIZE, limits.threads, nullptr},
+            MHD_OptionItem{MHD_OPTION_CONNECTION_LIMIT, limits.connections, nullptr},
+            MHD_OptionItem{MHD_OPTION_PER_IP_CONNECTION_LIMIT, limits.connectionsPerClient, nullptr},
+            // What a connection holds at most, its request line and headers among it.
+            MHD_OptionItem{MHD_OPTION_CONNECTION_MEMORY_LIMIT, static_cast<std::intptr_t>(limits.headerBytes), nullptr},
+            // Only a backstop: the deadlines cut a connection off sooner.
+            MHD_OptionItem{MHD_OPTION_CONNECTION_TIMEOUT, backstop, nullptr},
+            MHD_OptionItem{MHD_OPTION_NOTIFY_CONNECTION, callback(&Daemon::Notify), this},
+            MHD_OptionItem{MHD_OPTION_URI_LOG_CALLBACK, callback(&Daemon::Begin), this},
+            MHD_OptionItem{MHD_OPTION_NOTIFY_COMPLETED, callback(&Daemon::End), this},
+            MHD_OptionItem{MHD_OPTION_UNESCAPE_CALLBACK, callback(&Daemon::KeepEscaped), nullptr},
+            MHD_OptionItem{MHD_OPTION_END, 0, nullptr}};
+        daemon = MHD_start_daemon(MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL, 0, nullptr, nullptr, &Daemon::Access,
+                                  this, MHD_OPTION_ARRAY, options.data(), MHD_OPTION_END);
+        if (!daemon) {
+            close(listener);
+            throw std::runtime_error("cannot start the server");
+        }
     }
 
-    // The library's own limit does not see a chunked body, and refuses forms of more than a few kilobytes. A body
-    // that is announced as too large is refused before it is read, so a client that never sends it holds up nobody.
-    void Route(LocalCloud& cloud, const std::string& origin) {
-        using Handled = httplib::Server::HandlerResponse;
-        set_payload_max_length(LocalCloud::kMaxRequestBytes);
-        set_pre_routing_handler([&cloud, origin](const httplib::Request& asked, httplib::Response& answer) {
-            if (AnnouncesTooMuch(asked)) {
-                Refuse(kHttpTooLarge, answer);
-            } else if (asked.method == "POST") {
-                return Handled::Unhandled;
-            } else if (BringsABody(asked)) {
-                Refuse(kHttpBadRequest, answer);
-            } else {
-                Answer(cloud, origin, asked, {}, answer);
-            }
-            return Handled::Handled;
-        });
-        Post(".*", [&cloud, origin](const httplib::Request& asked, httplib::Response& answer,
-                                    const httplib::ContentReader& reader) {
-            if (asked.is_multipart_form_data()) return Refuse(kHttpBadRequest, answer);
-            std::string body;
-            const bool isWhole = reader([&body](const char* bytes, std::size_t count) {
-                body.append(bytes, count);
-                return body.size() <= LocalCloud::kMaxRequestBytes;
-            });
-            if (isWhole) return Answer(cloud, origin, asked, std::move(body), answer);
-            const bool isTooLarge = body.size() > LocalCloud::kMaxRequestBytes;
-            Refuse(isTooLarge ? kHttpTooLarge : std::max(answer.status, kHttpBadRequest), answer);
-        });
+    ~Daemon() { MHD_stop_daemon(daemon); }
+
+    void Wait() {
+        std::unique_lock lock(mutex);
+        stopped.wait(lock, [this] { return isStopped; });
     }
 
-    // The library's backlog of five drops the connections of a burst, and each of those waits a second to try again.
-    void WidenBacklog() {
-        if (::listen(svr_sock_, SOMAXCONN) != 0) throw std::runtime_error("cannot listen");
+    void Stop() {
+        const std::scoped_lock lock(mutex);
+        isStopped = true;
+        stopped.notify_all();
     }
 
 private:
-    // Takes the place of the library's own loop over the requests of a connection, to give them deadlines.
-    bool process_and_close_socket(socket_t socket) override {
+    static std::chrono::milliseconds Shortest(const Limits& limits) {
+        return std::min({limits.request, limits.answer, limits.idle});
+    }
+
+    // The cloud reads paths still percent-encoded, as the client wrote them.
+    static std::size_t KeepEscaped(void*, MHD_Connection*, char* text) { return std::strlen(text); }
+
+    static void Notify(void* self, MHD_Connection* connection, void** line, MHD_ConnectionNotificationCode code) {
+        auto& daemon = *static_cast<Daemon*>(self);
+        if (code == MHD_CONNECTION_NOTIFY_CLOSED) {
+            daemon.deadlines.Close(connection);
+            daemon.Forget(*static_cast<Line*>(*line));
+            delete static_cast<Line*>(std::exchange(*line, nullptr));
+            return;
+        }
+        *line = new Line();
+        const int socket = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
         // Without it, each answer waits for the acknowledgement of its headers before its body goes.
         const int on = 1;
         setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-        DeadlineStream stream(socket, limits);
-        for (std::size_t left = kRequestsPerConnection; left > 0; --left) {
-            if (!stream.AwaitRequest([this] { return !is_running(); })) break;
-            isAnsweredByCloud = false;
-            bool isClosed = false;
-            const bool isWritten = process_request(stream, left == 1, isClosed, nullptr);
-            if (!isAnsweredByCloud) Linger(socket);
-            if (!isWritten || isClosed || !isAnsweredByCloud) break;
+        daemon.deadlines.Open(connection, socket, Clock::now() + daemon.limits.idle);
+    }
+
+    static void* Begin(void* self, const char* target, MHD_Connection* connection) {
+        auto& daemon = *static_cast<Daemon*>(self);
+        daemon.deadlines.Set(connection, Clock::now() + daemon.limits.request);
+        Line& line = LineOf(connection);
+        daemon.Forget(line);
+        line.exchange = std::make_unique<Exchange>(Exchange{.target = target});
+        return line.exchange.get();
+    }
+
+    static void End(void* self, MHD_Connection* connection, void** context, MHD_RequestTerminationCode) {
+        auto& daemon = *static_cast<Daemon*>(self);
+        *context = nullptr;
+        daemon.Forget(LineOf(connection));
+        daemon.deadlines.Set(connection, Clock::now() + daemon.limits.idle);
+    }
+
+    void Forget(Line& line) {
+        if (line.exchange) bodyBytes -= line.exchange->counted;
+        line.exchange.reset();
+    }
+
+    // Nothing may be thrown into the library, whose frames are C's.
+    static MHD_Result Access(void* self, MHD_Connection* connection, const char*, const char* method, const char*,
+                             const char* data, std::size_t* size, void** context) noexcept try {
+        return static_cast<Daemon*>(self)->Step(connection, method, data, size, *static_cast<Exchange*>(*context));
+    } catch (const std::exception&) {
+        return MHD_NO;
+    }
+
+    MHD_Result Step(MHD_Connection* connection, const char* method, const char* data, std::size_t* size,
+                    Exchange& exchange) {
+        if (!exchange.isScreened) {
+            exchange.isScreened = true;
+            const int refusal = Screen(connection, method, exchange);
+            return refusal ? Refuse(connection, exchange, refusal) : MHD_YES;
         }
-        shutdown(socket, SHUT_RDWR);
-        close(socket);
+        if (*size > 0) {
+            const std::string_view bytes(data, std::exchange(*size, 0));
+            if (exchange.refusal) return MHD_YES;
+            const int refusal = Take(exchange, bytes);
+            return refusal ? Refuse(connection, exchange, refusal) : MHD_YES;
+        }
+        if (exchange.isAnswered) return MHD_YES;
+        if (exchange.refusal) return Answer(connection, {exchange.refusal}, true);
+        // The request is whole, and the time that the cloud takes to answer it is nobody's fault.
+        deadlines.Set(connection, Clock::time_point::max());
+        return Answer(connection, cloud.Handle(RequestOf(connection, method, exchange)), false);
+    }
+
+    /// What refuses the request from its headers alone, before its body is read; 0 when nothing does.
+    int Screen(MHD_Connection* connection, const char* method, Exchange& exchange) {
+        Headers headers;
+        MHD_get_connection_values(connection, MHD_HEADER_KIND, &CountHeader, &headers);
+        if (headers.count > limits.headers) return kHttpHeadersTooLarge;
+        const auto framing = FramingOf(headers.lengths, headers.codings);
+        if (!framing) return kHttpBadRequest;
+        exchange.largestBody = cloud.LargestBody(method, exchange.target);
+        const bool bringsABody = framing->isChunked || framing->length > 0;
+        if (bringsABody && exchange.largestBody == 0) return kHttpBadRequest;
+        if (framing->length > exchange.largestBody) return kHttpTooLarge;
+        return Count(exchange, framing->length) ? 0 : kHttpUnavailable;
+    }
+
+    // A body of announced length was counted whole with its headers, and a chunked one is counted as it comes.
+    int Take(Exchange& exchange, std::string_view bytes) {
+        const std::size_t total = exchange.body.size() + bytes.size();
+        if (total > exchange.largestBody) return kHttpTooLarge;
+        if (total > exchange.counted && !Count(exchange, total - exchange.counted)) return kHttpUnavailable;
+        exchange.body.append(bytes);
+        return 0;
+    }
+
+    bool Count(Exchange& exchange, std::size_t bytes) {
+        if (bodyBytes.fetch_add(bytes) + bytes > limits.bodyBytesInFlight) {
+            bodyBytes -= bytes;
+            return false;
+        }
+        exchange.counted += bytes;
         return true;
     }
 
+    HttpRequest RequestOf(MHD_Connection* connection, const char* method, Exchange& exchange) const {
+        HttpRequest request{.method = method, .url = origin + exchange.target, .body = std::move(exchange.body)};
+        MHD_get_connection_values(connection, MHD_HEADER_KIND, &CopyHeader, &request);
+        request.headers[LocalCloud::kClientHeader] = ClientOf(connection);
+        return request;
+    }
+
+    /// Answers at once when the library lets it, and otherwise once the rest of the body has been thrown away.
+    MHD_Result Refuse(MHD_Connection* connection, Exchange& exchange, int status) {
+        exchange.refusal = status;
+        exchange.body.clear();
+        exchange.body.shrink_to_fit();
+        exchange.isAnswered = Answer(connection, {status}, true) == MHD_YES;
+        return MHD_YES;
+    }
+
+    MHD_Result Answer(MHD_Connection* connection, const HttpResponse& response, bool isRefusal) {
+        const bool isLast = isRefusal || deadlines.Answered(connection) >= limits.requestsPerConnection;
+        const MHD_Result queued = Queue(connection, response, isLast);
+        deadlines.Set(connection, Clock::now() + limits.answer);
+        return queued;
+    }
+
+    LocalCloud& cloud;
+    const std::string origin;
     const Limits limits;
+    Deadlines deadlines;
+    std::atomic<std::size_t> bodyBytes = 0;
+    MHD_Daemon* daemon = nullptr;
+    std::mutex mutex;
+    std::condition_variable stopped;
+    bool isStopped = false;
 };
 
-CloudServer::CloudServer(LocalCloud& cloud, int port, Limits limits) : listener(std::make_unique<Listener>(limits)) {
-    listener->set_tcp_nodelay(true);
-    if (port == 0 ? (port = listener->bind_to_any_port(kLoopback)) < 0 : !listener->bind_to_port(kLoopback, port))
-        throw std::runtime_error("cannot listen on port " + std::to_string(port));
-    listener->WidenBacklog();
-    origin = "http://" + std::string(kLoopback) + ':' + std::to_string(port);
-    listener->Route(cloud, origin);
+CloudServer::CloudServer(LocalCloud& cloud, int port, Limits limits) {
+    const int listener = ListenOnLoopback(port);
+    origin = "http://" + std::string(kLoopback) + ':' + std::to_string(PortOf(listener));
+    daemon = std::make_unique<Daemon>(cloud, listener, origin, limits);
 }
 
 CloudServer::~CloudServer() = default;
 
-void CloudServer::Run() { listener->listen_after_bind(); }
+void CloudServer::Run() { daemon->Wait(); }
 
-void CloudServer::Stop() { listener->stop(); }
+void CloudServer::Stop() { daemon->Stop(); }
 
 }  // namespace lumarix::localcloud

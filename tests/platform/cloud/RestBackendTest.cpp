@@ -174,14 +174,16 @@ TEST_F(RestBackendTest, TheServerKeepsEachSaveToItsPlayerAndOutlivesRubbish) {
         {get(object, "Authorization: Bearer " + token + "\r\n"), "401"},
         {get("/v0/b/lumarix-content/o/..%2F..%2Fcloud.sqlite?alt=media", "Authorization: Firebase " + token + "\r\n"),
          "403"},
-        {"rubbish\r\n\r\n", "400"},
+        {"rubbish\r\n\r\n", ""},
         {get("/" + std::string(100'000, 'x'), ""), "414"},
-        {get("/generate_204", "X-Long: " + std::string(100'000, 'x') + "\r\n"), "400"},
+        {get("/generate_204", "X-Long: " + std::string(100'000, 'x') + "\r\n"), "431"},
         {post("Content-Length: " + tooMany + "\r\n", "{}"), "413"},
         {post("Content-Length: 12\r\n", "{\"params\":[[["), "400"},
         {post("Transfer-Encoding: chunked\r\n", manyChunks + "0\r\n\r\n"), "413"}};
+    // What is no request at all is only hung up on.
     for (const auto& [bytes, status] : rubbish)
-        EXPECT_THAT(StatusOf(bytes), testing::StartsWith(fmt::format("HTTP/1.1 {0}", status))) << bytes.substr(0, 80);
+        EXPECT_THAT(StatusOf(bytes), testing::MatchesRegex(*status ? fmt::format("HTTP/1.1 {0}.*", status) : ""))
+            << bytes.substr(0, 80);
 
     app.auth->SignOut();
     ASSERT_TRUE(Await(app.auth->SignInAnonymouslyAsync()));
