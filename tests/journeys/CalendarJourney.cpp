@@ -1,6 +1,10 @@
 #include "app/Adapters.h"
 #include "core/flow/GameConfig.h"
+#include "core/flow/GameManager.h"
+#include "core/model/LevelsScheme.h"
 #include "core/model/StoredDate.h"
+#include "driver/Records.h"
+#include "engine/Resources.h"
 #include "events/calendar/CalendarEventsController.h"
 #include "events/calendar/CalendarEventsData.h"
 #include "events/calendar/CalendarRules.h"
@@ -88,6 +92,56 @@ TEST_F(CalendarJourney, AnEventStartsAtFortyOneCardsAndFillsTheEnergyOnlyOnce) {
     Start();
     EXPECT_EQ(Record().Energy, 6);
     EXPECT_THAT(Sent("analytics"), Not(Contains("event_unlock")));
+}
+
+// A new player in Germany wins the level that unlocks the events, three days after Christmas.
+TEST_F(CalendarJourney, TheEventsUnlockWithTheEventOfTheDayAndTheirNoticeLeadsToIt) {
+    options.culture = "de-DE";
+    options.windowSize = {480, 960};
+    options.virtualStart = sys_days(2026y / 12 / 29) + 12h;
+    const auto scheme = Resources::Text("LevelsSchemes/LevelsScheme_DE_v2");
+    PlayerSavesData record =
+        lumarix::RecordAfter(39, *options.virtualStart, LevelsScheme::FromJson(scheme.value()).TaskNameArray);
+    record.Loc = "DE";
+    record.CountryCode = "DE";
+    Give(record);
+    Start();
+    EXPECT_FALSE(IsRunning());
+
+    GameManager::Instance->OnSpinWheelShownAtStart = {};  // or the first result would bring out the wheel
+    Answer(kRoundsPerLevel);
+    player->TapWhenReady("ResultType1View.OnClickContinueButton");
+    WaitFor("EventUnlockView");
+    EXPECT_TRUE(IsRunning());
+    EXPECT_EQ(Views().mainView->currentActiveTab, MainViewTab::Map) << "the notice is where the player was";
+
+    player->TapWhenReady("EventUnlockView.OnMainButtonClicked");
+    WaitForClosed("EventUnlockView");
+    player->Wait(1);
+    EXPECT_TRUE(player->Reads("8 T."));
+    EXPECT_TRUE(player->CanTap(kPlay));
+    EXPECT_FALSE(player->Reads("Demnächst"));
+}
+
+TEST_F(CalendarJourney, AFreshEventsMapStaysWhereThePlayerScrolledItAndALaterOneGoesBackToItsLevel) {
+    for (const auto& [levelsDone, staysPut] : {std::pair{0, true}, {12, false}}) {
+        SCOPED_TRACE(fmt::format("{0} levels done", levelsDone));
+        Give(InEvent(levelsDone));
+        Start();
+        if (levelsDone > 0) LeaveLevel();
+        player->Wait(1);
+        const ScrollView& map = Views().mainView->calendarEventMapController->Find<ScrollView>("scrollRect");
+        const double placed = map.Offset();
+        player->Drag(map.WorldCentre(), map.WorldCentre() - Vec2{0, 700}, 0.5);
+        player->Wait(3);
+        const double scrolled = map.Offset();
+        ASSERT_GT(std::abs(scrolled - placed), 300);
+
+        player->TapWhenReady("MainView.OnTab1Clicked");
+        player->TapWhenReady("MainView.OnTab3Clicked");
+        player->Wait(1);
+        EXPECT_NEAR(map.Offset(), staysPut ? scrolled : placed, 0.5);
+    }
 }
 
 TEST_F(CalendarJourney, BetweenEventsTheNotificationsAreOfferedWhetherOrNotTheNextIsNear) {

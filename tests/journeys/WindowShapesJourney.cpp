@@ -2,7 +2,10 @@
 
 #include "engine/Resources.h"
 #include "engine/scene/Items.h"
+#include "engine/scene/ScrollView.h"
+#include "events/calendar/map/CalendarEventMapController.h"
 #include "journeys/Journey.h"
+#include "shell/main/MainView.h"
 
 namespace lumarix {
 namespace {
@@ -73,6 +76,13 @@ protected:
         player->Wait(2);
         return LayersShortOfTheWindow(player->game.stage.Canvas());
     }
+
+    /// The one item of that name that is drawn now.
+    WorldBox Shown(std::string_view name) {
+        const std::vector<Node*> found = FindShown(player->game.stage.Canvas(), name);
+        if (found.size() != 1) throw std::runtime_error(fmt::format("{0} {1} are shown", found.size(), name));
+        return BoxOf(*found.front());
+    }
 };
 
 TEST_F(WindowShapes, OnEveryPhoneTheCanvasReachesTheWindowAndBeyondThemTheSkyShows) {
@@ -122,6 +132,71 @@ TEST_F(WindowShapes, EveryScreenFillsTheWindowOfEveryPhone) {
         EXPECT_THAT(ShortLayers(), IsEmpty()) << "an event level";
         Quit();
         options.virtualStart = kDefaultStart;
+    }
+}
+
+TEST_F(WindowShapes, TheAnswerButtonKeepsToTheRowOfTheBottomButtonsAndTheRingsToTheRoomAboveIt) {
+    const auto middle = [](const WorldBox& box) { return (box.bottom + box.top) / 2; };
+    for (const auto& [shape, window] : kPhones) {
+        SCOPED_TRACE(shape);
+        options.windowSize = window;
+        Give(RecordAfter(7));
+        Start();
+        ASSERT_TRUE(player->WaitUntil([this] { return player->CanTap("Type1LevelLogicView.OnAnswerButtonClicked"); }));
+
+        const WorldBox answer = Shown("answerButton");
+        for (const char* name : {"skipButton", "hintButtonRect"})
+            EXPECT_NEAR(middle(Shown(name)), middle(answer), 5) << name;
+        const WorldBox rings = Shown("outerCarouselRect");
+        EXPECT_GE(Shown("questionBlockRect").bottom, rings.top);
+        EXPECT_GE(rings.bottom, std::max({answer.top, Shown("skipButton").top, Shown("hintButtonRect").top}));
+        EXPECT_LE(Shown("stickImage").bottom, answer.top) << "the stick reaches the button";
+    }
+}
+
+TEST_F(WindowShapes, TheFirstTutorialsBubbleCoversTheLivesCounter) {
+    for (const auto& [shape, window] : kPhones) {
+        SCOPED_TRACE(shape);
+        options.windowSize = window;
+        PlayerSavesData record = RecordAfter(0);
+        record.FirstLevelTutorialShown = 0;
+        Give(record);
+        Start();
+        ASSERT_TRUE(player->WaitUntil([this] { return !FindShown(player->game.stage.Canvas(), "bubble").empty(); }));
+        player->Wait(1);
+        EXPECT_TRUE(Shown("bubble").Holds(Shown("healthBlockRect")));
+    }
+}
+
+TEST_F(WindowShapes, AResizedWindowKeepsTheEventMapsCurrentRowInViewAndTheMapFillingIt) {
+    constexpr int kChristmas = 2;
+    const QSize narrow{432, 960}, wide{540, 960};
+    for (const int levelsDone : {0, 12, 49}) {
+        for (const auto& [from, to] : {std::pair{narrow, wide}, {wide, narrow}}) {
+            SCOPED_TRACE(fmt::format("{0} levels done, {1} to {2} wide", levelsDone, from.width(), to.width()));
+            options.windowSize = from;
+            PlayerSavesData record = RecordAfter(45);
+            record.CalendarEventActiveId = kChristmas;
+            record.CalendarEventActiveLocalizationKey = "ChristmasTitle_CalendarEvent";
+            record.CalendarEventsCompletedState[kChristmas] = 0;
+            std::fill_n(record.CalendarEventLevelIsComplete.begin(), levelsDone, 1);
+            Give(record);
+            Start();
+            if (levelsDone > 0) player->TapWhenReady("Type3LevelLogicView.OnBackButtonClicked");
+            WaitForClosed("GameView");
+            player->Wait(1);
+            const ScrollView& map = Views().mainView->calendarEventMapController->Find<ScrollView>("scrollRect");
+            const auto expectRowInView = [&] {
+                const WorldBox view = BoxOf(map);
+                EXPECT_TRUE(view.Holds(Shown("currentLevelImage")));
+                const WorldBox content = BoxOf(map.Content());
+                EXPECT_TRUE(content.bottom <= view.bottom + kSlack && content.top >= view.top - kSlack);
+            };
+            expectRowInView();
+            player->Resize(to);
+            player->Wait(0.5);
+            expectRowInView();
+        }
     }
 }
 

@@ -35,6 +35,15 @@ Vec2 ToWorld(const std::string& text) {
     return {ToNumber(x), kCanvasSize.y - ToNumber(y)};
 }
 
+/// From pixels, as WxH.
+QSize ToSize(const std::string& text) {
+    const size_t cross = text.find('x');
+    const QSize size(static_cast<int>(ToNumber(text.substr(0, cross))),
+                     cross == text.npos ? 0 : static_cast<int>(ToNumber(text.substr(cross + 1))));
+    if (size.isEmpty()) throw std::runtime_error(fmt::format("'{0}' is no size", text));
+    return size;
+}
+
 bool Choose(const std::string& word, std::string_view yes, std::string_view no) {
     if (word != yes && word != no) throw std::runtime_error(fmt::format("expected {0} or {1}", yes, no));
     return word == yes;
@@ -84,6 +93,7 @@ const std::map<std::string, Order> kOrders{
     {"link", [](Player& player, Rest url) { player.game.OpenLink(url); }},
     {"monkey", [](Player& player, Rest steps) { Monkey(player).Play(static_cast<int>(ToNumber(steps))); }},
     {"relaunch", [](Player& player, Rest) { player.Relaunch(); }},
+    {"resize", [](Player& player, Rest size) { player.Resize(ToSize(size)); }},
     {"pause", [](Player& player, Rest) { player.game.SetPaused(true); }},
     {"resume", [](Player& player, Rest) { player.game.SetPaused(false); }},
     {"notifications",

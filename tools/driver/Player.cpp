@@ -1,6 +1,7 @@
 #include "driver/Player.h"
 
 #include <QGuiApplication>
+#include <QResizeEvent>
 #include <algorithm>
 #include <cmath>
 
@@ -213,6 +214,14 @@ void Player::Type(std::string_view text) {
     if (!holder || !holder->IsActiveInHierarchy()) throw std::runtime_error("no field has the focus");
     QKeyEvent keys(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8(text));
     QGuiApplication::sendEvent(field, &keys);
+}
+
+void Player::Resize(QSize size) {
+    const QSize before = game.stage.size();
+    game.stage.resize(size);
+    // Told at once, as a shown window would be by the system, whatever the platform makes of a hidden one.
+    QResizeEvent resized(size, before);
+    QGuiApplication::sendEvent(&game.stage, &resized);
 }
 
 void Player::Shot(const std::string& file) {

@@ -80,6 +80,8 @@ public:
     /// Every error that was logged.
     const std::vector<std::string>& Errors() const { return witness.errors; }
     void Shot(const std::string& file);
+    /// The window's new size in pixels, as when a player turns the phone or drags the window's edge.
+    void Resize(QSize size);
 
     static constexpr double kPatience = 30;
     Game& game = *running;

@@ -23,6 +23,7 @@
 #include "core/model/UniqueLevelCycle.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
+#include "events/calendar/CalendarEventsController.h"
 #include "events/notices/DailyBonusView.h"
 #include "services/accounts/FirebaseAuthenticationPlugin.h"
 #include "services/analytics/FirebaseAnalyticsPlugin.h"
@@ -161,7 +162,12 @@ void GameManager::StartNextLevelOnBackButton() { Progression::StartNextLevelOnBa
 void GameManager::RestartLevel(const TaskInfo& currentTaskInfo) { Progression::RestartLevel(currentTaskInfo.Index); }
 
 CardModelData& GameManager::GetCardModelByTaskInfo(const TaskInfo& taskInfo) {
-    if (!Saves().Cards.contains(taskInfo.TaskName)) SavesController::AddNewCardModel(taskInfo.TaskName);
+    if (!Saves().Cards.contains(taskInfo.TaskName)) {
+        SavesController::AddNewCardModel(taskInfo.TaskName);
+        // This card unlocks the events, and the notice that says so leads to their tab, which shows the event at once.
+        if (isAllLoaded && std::ssize(Saves().Cards) == Tuning().countOfCardsFromCalendarEventCanStart)
+            CalendarEventsController::Instance->OnEventsUnlocked();
+    }
     return Saves().Cards[taskInfo.TaskName];
 }
 

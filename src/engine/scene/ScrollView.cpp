@@ -1,6 +1,7 @@
 #include "engine/scene/ScrollView.h"
 
 #include "engine/Clock.h"
+#include "engine/scene/Stage.h"
 
 namespace lumarix {
 namespace {
@@ -15,6 +16,11 @@ constexpr double kRestingSpeed = 30;
 
 }  // namespace
 
+ScrollView::ScrollView() {
+    setClip(true);
+    if (Stage::Instance) Stage::Instance->Resized.Subscribe(*this, [this] { KeepInRange(); });
+}
+
 double ScrollView::Offset() const {
     const Vec2 top = Content().UpperRight();
     return Content().ToParent().map(QPointF(0, top.y)).y() - UpperRight().y;
@@ -23,6 +29,11 @@ double ScrollView::Offset() const {
 void ScrollView::MoveTo(double offset) {
     Content().SetY(Content().Position().y + offset - Offset());
     Scrolled();
+}
+
+void ScrollView::KeepInRange() {
+    // A finger or a flick brings it back by itself.
+    if (!motion.IsRunning() && Overshoot(Offset()) != 0) MoveTo(Offset() - Overshoot(Offset()));
 }
 
 void ScrollView::ScrollTo(double offset) {

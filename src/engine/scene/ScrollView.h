@@ -12,7 +12,7 @@ class ScrollView : public Node, public PointerListener {
     Q_OBJECT
 
 public:
-    ScrollView() { setClip(true); }
+    ScrollView();
 
     Node& Content() const { return *Children().front(); }
 
@@ -35,6 +35,8 @@ public:
 
 private:
     void MoveTo(double offset);
+    /// After the window's size has changed, the content reaches both ends of the view again where it can.
+    void KeepInRange();
     double Overshoot(double offset) const { return offset - std::clamp(offset, 0.0, MaxOffset()); }
     Routine TrackSpeedRoutine();
     Routine CoastRoutine();

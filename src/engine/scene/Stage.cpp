@@ -30,6 +30,7 @@ Stage::Stage(QSize size, Sprite sky) {
 void Stage::resizeEvent(QResizeEvent* event) {
     QQuickWindow::resizeEvent(event);
     FitCanvas();  // before the next frame, for a tap may come first
+    Resized();
 }
 
 // The canvas takes a whole number of pixels, so that full screens meet its edges exactly.

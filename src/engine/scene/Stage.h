@@ -2,6 +2,7 @@
 
 #include <QQuickWindow>
 
+#include "engine/Event.h"
 #include "engine/Singleton.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/PointerRouter.h"
@@ -25,6 +26,9 @@ public:
     QImage Screenshot();
 
     QPointF ToWindow(Vec2 world) const { return (WorldToDevice().map(QPointF(world.x, world.y))) / devicePixelRatio(); }
+
+    /// The canvas has been fitted to the window's new size.
+    Event<> Resized;
 
 protected:
     bool event(QEvent* event) override;

@@ -56,7 +56,19 @@ void CalendarEventsController::CheckCalendarEventIsActive() {
 }
 
 void CalendarEventsController::StartCalendarEvent(const CalendarEventsInfoItem& calendarEventsInfoItem) {
-    const CalendarEventsInfoItem& event = calendarEventsInfoItem;
+    Begin(calendarEventsInfoItem);
+    Views().mainView->OnTab3Clicked();
+}
+
+void CalendarEventsController::OnEventsUnlocked() {
+    if (const CalendarEventsInfoItem* event = isCalendarEventActive ? nullptr : FindQualifyingEvent()) {
+        Begin(*event);
+        NotificationsManager::Instance->TryToScheduleEnergyFullyRecoveredNotification();
+    }
+    Views().mainView->UpdateCalendarEventTab();
+}
+
+void CalendarEventsController::Begin(const CalendarEventsInfoItem& event) {
     const bool isResumed = Saves().CalendarEventActiveId == event.Id;
     if (!isResumed) StopCalendarEvent();
     isCalendarEventActive = true;
@@ -68,7 +80,6 @@ void CalendarEventsController::StartCalendarEvent(const CalendarEventsInfoItem& 
     TurnCalendarEventsBlocks();
     UpdateUITimesForCalendarEvent();
     Log::Info("Calendar event is active: {0} until {1}", event.Id, ToText(activeCalendarEventEndDate));
-    Views().mainView->OnTab3Clicked();
 }
 
 void CalendarEventsController::RecordStart(const CalendarEventsInfoItem& event) {

@@ -10,12 +10,15 @@
 namespace lumarix {
 
 /// Decides at each start-up which calendar event runs, and sees it to its end. While the game is open an event can
-/// end, but never begin.
+/// end, and begin only as the events unlock.
 class CalendarEventsController : public Singleton<CalendarEventsController> {
 public:
     void Init();
     void CheckCalendarEventIsActive();
     void StartCalendarEvent(const CalendarEventsInfoItem& calendarEventsInfoItem);
+    /// The player has just played enough levels: the event of the day, if any, starts now, and the calendar tab shows
+    /// it. The tab is left for the player to open.
+    void OnEventsUnlocked();
     /// Resets the event's levels. Energy and trophies stay.
     void StopCalendarEvent();
     void SetCurrentCalendarEventSprites(int calendarEventId, const std::string& localizationKey);
@@ -31,6 +34,7 @@ public:
     LocalTime activeCalendarEventEndDate;
 
 private:
+    void Begin(const CalendarEventsInfoItem& event);
     void RecordStart(const CalendarEventsInfoItem& event);
     Routine JobRoutine();
     void RunJobPass();

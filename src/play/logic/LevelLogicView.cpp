@@ -222,7 +222,9 @@ void LevelLogicView::Hide() {
     canvasGroup.SetAlpha(0);
     canvasGroup.SetInput(false);
     board.Clear();
-    board.outerCarousel.SetControledByAnimation(false);
+    // Between levels the outer ring belongs to the entry and the exit: the next level's set-up leaves it silent.
+    board.outerCarousel.SetControledByAnimation(true);
+    board.outerCarousel.RestoreDuration();
     progress.Hide();
     SoundManager::Instance->MuteQuestionSource();
 }

@@ -2,6 +2,8 @@ import Lumarix
 import "../rings"
 
 // What the three play types share. What is put inside lies in the lives block, at the top right.
+// The rings hang from the row of buttons at the bottom, and the question keeps midway between them and the top bar, so
+// that a taller phone shares its room out above and below the question.
 CanvasGroup {
     default property alias health: healthBlock.data
     property alias title: titleSlot.data
@@ -13,12 +15,12 @@ CanvasGroup {
 
     data: [
         Image {
-            objectName: "stickImage"; anchor: Node.Top; at: "0,-1680"; art: "play/defaultStick"
+            objectName: "stickImage"; anchor: Node.Bottom; pivot: "0.5,1"; at: "0,1200"; art: "play/defaultStick"
 
             Image { objectName: "stickHelperImage"; anchor: Node.Fill; active: false }
         },
         Node {
-            anchor: Node.Top; at: "0,-1545"
+            anchor: Node.Bottom; at: "0,1335"
 
             Carousel { name: "outer"; itemsOffset: 588; cellSize: 256 }
             Node {
@@ -30,7 +32,7 @@ CanvasGroup {
             Carousel { name: "inner"; itemsOffset: 320; cellSize: 204 }
         },
         Image {
-            objectName: "questionBlockRect"; anchor: Node.Top; pivot: "0.5,0.5"; at: "0,-560"; size: "1240x380"
+            objectName: "questionBlockRect"; pivot: "0.5,0.5"; at: "0,880"; size: "1240x380"
 
             Title { objectName: "questionTXT"; at: "0,18"; size: "1100x270"; fontSize: 76; weight: 700 }
         },
@@ -63,7 +65,7 @@ CanvasGroup {
         },
         Node { objectName: "hintButtonRect"; anchor: Node.BottomRight; pivot: "1,0.22"; size: "220x220" },
         Node {
-            objectName: "answerButtonRect"; anchor: Node.Top; pivot: "0.5,0.58"; size: "600x230"
+            objectName: "answerButtonRect"; anchor: Node.Bottom; pivot: "0.5,0.58"; size: "600x230"
 
             Button {
                 objectName: "answerButton"; anchor: Node.Fill; dims: false; handler: "OnAnswerButtonClicked"

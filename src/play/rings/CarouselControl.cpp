@@ -49,7 +49,7 @@ CarouselControl::CarouselControl(const Component& view, const std::string& name)
       dottedLine(view.Find(name + "DottedLine")),
       carouselItemTemplate(view.Find(name + "ItemTemplate")),
       moveCurve(CurveOf(rectTransform)),
-      duration(LayoutValue(rectTransform, "duration").toDouble()),
+      ownDuration(LayoutValue(rectTransform, "duration").toDouble()),
       thresholdRotation(LayoutValue(rectTransform, "thresholdRotation").toDouble()) {
     Listen(track);
     handleRotationUpdateRoutine.Start(RotationUpdateRoutine());
@@ -74,8 +74,8 @@ void CarouselControl::Init(const std::vector<std::string>& keyValues, TaskType t
         CarouselItems.push_back(std::move(cell));
     }
     SetRotation(0);
-    SetMusicLockState(true);
     SelectItem(CarouselItems.front().get(), false);
+    SetMusicLockState(true);
 }
 
 void CarouselControl::ClearCarousel() {
@@ -121,7 +121,7 @@ void CarouselControl::SetMusicLockState(bool state) {
 
 void CarouselControl::SetControledByAnimation(bool isControled) {
     isControledByAnimation = isControled;
-    timeLerped = 0;  // or the time it stood still would make it jump to its goal
+    duration = isControled ? kAnimatedDuration : ownDuration;
 }
 
 void CarouselControl::SetupEnergyOnCarousel() {
@@ -212,8 +212,10 @@ Routine CarouselControl::RotationUpdateRoutine() {
         IsRotating = std::abs(goalAngle - currentAngle) > thresholdRotation;
         if (IsRotating) {
             timeLerped += kFixedStep;
-            const double turnTime = isControledByAnimation ? kAnimatedDuration : duration;
-            SetRotation(Lerp(currentAngle, goalAngle, EvaluateCurve(moveCurve, timeLerped / turnTime)));
+            const double angle = Lerp(currentAngle, goalAngle, EvaluateCurve(moveCurve, timeLerped / duration));
+            SetRotation(angle);
+            // Across its zero a turn goes on towards a goal a whole turn away, and eases from the start again.
+            if (currentAngle != angle) SetGoalAngle(goalAngle);
         }
         co_await NextFrame();
     }

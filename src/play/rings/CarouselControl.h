@@ -27,8 +27,11 @@ public:
 
     /// Keeps the next selections quiet for a moment.
     void SetMusicLockState(bool state);
-    /// An animated ring is silent and all but stands still; it catches up when it is released.
+    /// An animated ring is silent, and its turns take so long that it all but stands still. Released, it turns at its
+    /// own pace again with the time it has eased so far, and so lands within a few frames.
     void SetControledByAnimation(bool isControled);
+    /// Its own pace back, for a ring that is left silent until the next entry hands it to the player.
+    void RestoreDuration() { duration = ownDuration; }
     void SetupEnergyOnCarousel();
 
     CarouselItem* GetCarouselItemForShowAnim() const { return Neighbour(-kPlacesAcross); }
@@ -82,8 +85,9 @@ private:
     Track track{rotationParent};
     /// From the layout: how a turn eases, over how many seconds, and how near its goal it rests.
     const std::vector<Vec2> moveCurve;
-    const double duration;
+    const double ownDuration;
     const double thresholdRotation;
+    double duration = ownDuration;
 
     double currentAngle = 0;
     double goalAngle = 0;

@@ -196,7 +196,8 @@ Routine CarouselItem::LatePlaySelectedSoundRoutine(CarouselItem* cell, Lifetime 
 }
 
 void CarouselItem::OnLongPress() {
-    if (itemType != ItemType::Sound) ScaleUpLongPressBlock();
+    // It is the value that is a sound, whatever kind of cell shows it.
+    if (!KeyValue.starts_with(kSoundMarker)) ScaleUpLongPressBlock();
     Log::Info("OnLongPress");
 }
 

@@ -26,7 +26,7 @@ std::array<Route, 6> ButtonRoutes(const GamePanel& panel) {
         {panel.skipButtonRect, {-830, 380}, {400, 380}},
         {panel.issueButtonRect, {-120, 120}, {220, 140}},
         {panel.hintButtonRect, {280, 320}, {-60, 320}},
-        {panel.answerButtonRect, {0, -2982}, {0, -2482}},
+        {panel.answerButtonRect, {0, -102}, {0, 398}},
     }};
 }
 

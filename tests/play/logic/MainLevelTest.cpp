@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "play/LevelFixture.h"
+#include "play/rings/LongPressBlock.h"
 #include "play/tutorial/Tutorial.h"
 
 namespace lumarix {
@@ -169,6 +170,39 @@ TEST_F(MainLevel, OnlyASoundLevelShowsTheBlanksAroundItsTexts) {
             const std::string shown = cell->Find<Label>("description").Text();
             EXPECT_EQ(shown, isAsWritten ? cell->KeyValue : cell->KeyValue.substr(1, 2)) << type;
         }
+    }
+}
+
+TEST_F(MainLevel, OnlyAValueThatNamesASoundIsNotEnlargedByALongPress) {
+    OpenTextLevel();
+    Task text = NumberedPairs("Text", kRoundsPerLevel);
+    text.QuestionItemArray[0].Answer = "_sound_hoot";
+    const struct {
+        const char* name;
+        Task task;
+        bool isInner;
+        std::string value;
+        bool grows;
+    } cases[] = {
+        {"a text cell that names a sound", text, false, "_sound_hoot", false},
+        {"a text cell", text, false, "A1", true},
+        {"a sound cell named without the marker", NumberedPairs("Sound", kRoundsPerLevel), true, "T1", true},
+    };
+    const Node& copy = Screen().longPressBlock->Root();
+    for (const auto& [name, task, isInner, value, grows] : cases) {
+        SCOPED_TRACE(name);
+        Replace(task);
+        player->Wait(1);
+        if (player->Sees("SkipView")) player->TapWhenReady("SkipView.OnClosePopupButtonClicked");  // offered on sound
+        WaitForLevel();
+        const auto& cells = (isInner ? Inner() : Outer()).CarouselItems;
+        const auto cell = std::ranges::find(cells, value, [](const auto& each) { return each->KeyValue; });
+        ASSERT_NE(cell, cells.end()) << name;
+        player->Press((*cell)->Root().WorldCentre());
+        player->Wait(1);
+        EXPECT_EQ(copy.IsActive(), grows) << name;
+        player->Release();
+        player->Wait(0.5);
     }
 }
 

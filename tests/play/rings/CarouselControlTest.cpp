@@ -125,6 +125,44 @@ TEST_F(Rings, ALongPressEnlargesACellUntilTheFingerLifts) {
     EXPECT_FALSE(copy.IsActive());
 }
 
+TEST_F(Rings, TheNextSetUpClicksForTheInnerRingAloneAndTheEntryTurnsTheOuterOneSilently) {
+    player->TakeOutbox();
+    player->Tap(kBack);  // which skips this opening level
+    ASSERT_TRUE(player->WaitUntil([this] { return CurrentLevel() == 2 && player->CanTap(kAnswer); }));
+    player->Wait(1);
+    const std::vector<OutboxEntry> sent = player->TakeOutbox();
+    EXPECT_EQ(std::ranges::count(sent, "selectItemSound", &OutboxEntry::name), 1);
+    EXPECT_EQ(std::ranges::count(sent, "Light", &OutboxEntry::name), 1);
+}
+
+TEST_F(Rings, TheEntryHoldsTheOuterRingStillAndLetsItLandWithinAFewFrames) {
+    Replace(Logic().currentTask);
+    const CarouselItem* const shown = Outer().CurrentItem;
+    const double held = AngleOf(shown);
+    ASSERT_GT(std::abs(held), 90);
+    player->Wait(0.8);
+    EXPECT_NEAR(AngleOf(shown), held, 1);
+
+    // The frame in which the entry lets go is the first of the landing.
+    ASSERT_TRUE(player->WaitUntil([this] { return player->CanTap(kAnswer); }, 1));
+    player->Wait(3 * kFixedStep);
+    EXPECT_NEAR(AngleOf(shown), 0, 1);
+    EXPECT_TRUE(player->WaitUntil([] { return !Outer().IsRotating; }, 4 * kFixedStep));
+}
+
+TEST_F(Rings, ATurnAcrossTheRingsZeroEasesFromTheStartAgain) {
+    const auto framesToTurn = [this](int from, int to) {
+        Outer().SelectItem(Outer().CarouselItems[from].get(), false);
+        player->Wait(3);
+        Outer().SelectItem(Outer().CarouselItems[to].get(), false);
+        int frames = 0;
+        for (; Outer().IsRotating || frames == 0; ++frames) player->Wait(kFixedStep);
+        return frames;
+    };
+    // Both turn by two cells, the first across the rotation of zero and the other up to it.
+    EXPECT_GT(framesToTurn(1, 8), framesToTurn(2, 0));
+}
+
 TEST_F(Rings, QuickSelectionsShareOneClickAndTakeNoAnswerWhileTurning) {
     player->TakeOutbox();
     for (const double pause : {0.4, 0.1, 0.1}) {

@@ -39,10 +39,8 @@ void CalendarEventMapController::Setup(int calendarEventId) {
 
     ConfigureLevelBlocks();
     UpdateCalendarEventMap();
-    if (const int current = GetCurrentCalendarEventLevelIndex(); current > 0)
-        SnapToLevelIndex(current);
-    else
-        scrollRect.ScrollTo(scrollRect.MaxOffset());
+    // On a fresh event the map stays where the player has scrolled it; it was built at its foot.
+    if (const int current = GetCurrentCalendarEventLevelIndex(); current > 0) SnapToLevelIndex(current);
 
     const bool isMedalWon = CalendarEventsController::Instance->ActiveEventState() != kCalendarEventStarted;
     playGoldPassBlock.SetActive(isMedalWon);

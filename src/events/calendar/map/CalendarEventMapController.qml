@@ -12,12 +12,13 @@ Node {
 
     anchor: Node.Fill
 
-    // The map ends above the play button, so that no row lies under it.
+    // The map ends above the play button, so that no row lies under it. It climbs from its foot, and keeps its place
+    // from there when the window's height changes, so that the row in view stays in view.
     ScrollView {
         objectName: "scrollRect"; anchor: Node.Fill; at: "0,135"; size: "0x-270"
 
         Node {
-            anchor: Node.Top; size: Qt.size(1440, 182 - map.firstRowY)
+            anchor: Node.Bottom; size: Qt.size(1440, 182 - map.firstRowY)
 
             Shade { anchor: Node.Top; at: "0,-800"; size: Qt.size(28, -map.firstRowY - 800); color: "#40FFFFFF" }
             Node {
