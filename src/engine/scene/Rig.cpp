@@ -61,7 +61,10 @@ Routine Rig::PlayRoutine() {
     while (!tracks.empty()) {
         co_await NextFrame();
         if (IsActiveInHierarchy()) Advance(Clock::DeltaTime());
-        for (const std::string& clip : std::exchange(justEnded, {})) InvokeSafely([&] { Completed(clip); });
+        // Through a second buffer, which keeps its room, for the handlers may end clips in turn.
+        ending.swap(justEnded);
+        for (const std::string& clip : ending) InvokeSafely([&] { Completed(clip); });
+        ending.clear();
         co_await Until([this] { return IsActiveInHierarchy(); });
     }
 }

@@ -93,6 +93,7 @@ private:
     std::vector<Placement> placing;
     mutable std::vector<BonePose> poses;
     std::vector<std::string> justEnded;
+    std::vector<std::string> ending;
     RoutineHandle playing;
 };
 
