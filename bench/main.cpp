@@ -92,7 +92,7 @@ void ReportStartsOnly() {
 }
 
 void ReportRest(std::string_view where, const Figures& rest) {
-    Row(fmt::format("At rest {0}: processor", where), rest.at("restingPercent"), "%", 5);
+    Row(fmt::format("At rest {0}: processor", where), rest.at("restingPercent"), "%", 4);
     Note(fmt::format("At rest {0}: frames drawn", where), rest.at("restingFrames"), "a second");
 }
 

@@ -44,7 +44,9 @@ void Tweener::Tick(double scaledSeconds, double unscaledSeconds) {
     // By index: completions start further tweens, which begin with the next tick.
     for (size_t index = 0, count = tweens.size(); index < count; ++index) {
         TweenState& tween = *tweens[index];
-        if (tween.IsRunning()) InvokeSafely([&] { tween.Advance(tween.isUnscaled ? unscaledSeconds : scaledSeconds); });
+        const double seconds = tween.isUnscaled ? unscaledSeconds : scaledSeconds;
+        // Two words, which the action holds without a heap block of its own.
+        if (tween.IsRunning()) InvokeSafely([&tween, seconds] { tween.Advance(seconds); });
     }
     std::erase_if(tweens, [](const auto& tween) { return !tween->IsRunning(); });
 }

@@ -1,6 +1,9 @@
 #include <QBuffer>
 #include <QPainter>
+#include <atomic>
+#include <cstdlib>
 #include <map>
+#include <new>
 
 #include <gmock/gmock.h>
 
@@ -13,6 +16,19 @@
 #include "engine/scene/RigData.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/TextBlock.h"
+
+// Counts the heap blocks that the whole test program asks for, so that a test can see a frame that asks for some.
+namespace {
+std::atomic<long> heapBlocks = 0;
+}  // namespace
+
+void* operator new(std::size_t size) {
+    ++heapBlocks;
+    if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
+    throw std::bad_alloc();
+}
+void operator delete(void* block) noexcept { std::free(block); }
+void operator delete(void* block, std::size_t) noexcept { std::free(block); }
 
 namespace lumarix {
 namespace {
@@ -246,6 +262,26 @@ TEST_F(Frames, ASlowClipMovesItsPartsTogetherByHalfPixelsAndComesToRestExactly) 
         Present(true);
         EXPECT_EQ(Farthest(stopped, Corners(rig)), 0) << "frame " << frame;
     }
+}
+
+// At rest, the idle motions only move what is there: a frame that adds nothing takes nothing from the heap.
+TEST_F(Frames, AFrameThatAddsNothingAsksTheHeapForNothing) {
+    const Component mascot("Mascot", canvas);
+    Rig& rig = Component::Found{mascot.Root()};
+    rig.Loop("idle");
+    Node halo;
+    Put(halo, canvas, {400, 400});
+    halo.TweenAlpha(0.4, 1.2).Yoyo();
+    halo.TweenPosition({0, 30}, 0.9).Yoyo();
+    const auto frame = [&](int index) {
+        engine.Step();
+        Present(false, index % 2 == 0);
+    };
+    for (int index = 0; index < 240; ++index) frame(index);  // every picture drawn, every buffer grown
+
+    const long before = heapBlocks;
+    for (int index = 0; index < 120; ++index) frame(index);
+    EXPECT_EQ(heapBlocks - before, 0);
 }
 
 // A level's pictures come as file bytes, and are kept in whatever form costs least until they are drawn.

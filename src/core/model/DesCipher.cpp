@@ -7,6 +7,7 @@
 
 #include <iconv.h>
 #include <openssl/evp.h>
+#include <openssl/provider.h>
 
 namespace lumarix {
 namespace {
@@ -46,8 +47,30 @@ std::string FromBase64(std::string text) {
     return bytes;
 }
 
+/// Single DES from the legacy provider, in a library context of its own so that the rest of the process keeps
+/// OpenSSL's defaults. Looked up once, for every record enciphered after.
+class SingleDes {
+public:
+    static const EVP_CIPHER* Get() {
+        static const SingleDes kLoaded;
+        return kLoaded.cipher;
+    }
+
+private:
+    SingleDes() : context(OSSL_LIB_CTX_new()) {
+        if (context && OSSL_PROVIDER_load(context, "legacy")) cipher = EVP_CIPHER_fetch(context, "DES-CBC", nullptr);
+    }
+    ~SingleDes() {
+        EVP_CIPHER_free(cipher);
+        OSSL_LIB_CTX_free(context);
+    }
+
+    OSSL_LIB_CTX* context;
+    EVP_CIPHER* cipher = nullptr;
+};
+
 std::string RunDes(const DesCipher& cipher, std::string_view input, Direction direction) {
-    // Triple DES with one key three times is single DES, which OpenSSL itself only keeps in its legacy provider.
+    const EVP_CIPHER* single = cipher.way == DesCipher::Way::Quickest ? SingleDes::Get() : nullptr;
     std::array<std::uint8_t, 3 * sizeof(cipher.key)> tripleKey;
     for (auto next = tripleKey.begin(); next != tripleKey.end();) next = std::ranges::copy(cipher.key, next).out;
 
@@ -57,7 +80,8 @@ std::string RunDes(const DesCipher& cipher, std::string_view input, Direction di
     int body = 0;
     int tail = 0;
     const bool succeeded =
-        EVP_CipherInit_ex(context.get(), EVP_des_ede3_cbc(), nullptr, tripleKey.data(), cipher.iv.data(), direction) &&
+        EVP_CipherInit_ex(context.get(), single ? single : EVP_des_ede3_cbc(), nullptr,
+                          single ? cipher.key.data() : tripleKey.data(), cipher.iv.data(), direction) &&
         EVP_CipherUpdate(context.get(), RoomOf(output), &body, BytesOf(input), static_cast<int>(input.size())) &&
         EVP_CipherFinal_ex(context.get(), RoomOf(output) + body, &tail);
     if (!succeeded) throw std::runtime_error("The data does not fit the cipher: its length or its padding is wrong.");
@@ -66,6 +90,8 @@ std::string RunDes(const DesCipher& cipher, std::string_view input, Direction di
 }
 
 }  // namespace
+
+bool DesCipher::HasSingleDes() { return SingleDes::Get() != nullptr; }
 
 std::string DesCipher::Encrypt(std::string_view text) const {
     return ToBase64(RunDes(*this, Recode(std::string(text), "UTF-8", "UTF-16LE"), Encipher));

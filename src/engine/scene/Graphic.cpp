@@ -10,7 +10,11 @@
 namespace lumarix {
 namespace {
 
-constexpr int kFramesToSettle = 3;
+/// A picture is drawn anew at the size it rests at. A slow idle clip holds each step for several frames while it waits
+/// to have gone half a pixel, so a short rest would have its parts drawn again at every step.
+constexpr int kFramesToSettle = 30;
+/// A still picture is drawn as a screenshot needs it, sharp after a few frames.
+constexpr int kFramesToSettleExactly = 3;
 constexpr double kLeastZoom = 0.05;
 constexpr double kMostZoom = 3;
 
@@ -86,9 +90,10 @@ double Graphic::ChooseResolution(const Projection& projection) {
         std::max(std::hypot(toDevice.m11(), toDevice.m12()), std::hypot(toDevice.m21(), toDevice.m22()));
     const double usual = projection.pixelsPerUnit;
     const bool rests = IsNear(std::exchange(lastResolution, shown), shown, 1e-7);
+    const int settled = projection.isExact ? kFramesToSettleExactly : kFramesToSettle;
     framesAtRest = rests ? std::min(framesAtRest + 1, kFramesToSettle) : 0;
 
-    if (framesAtRest == kFramesToSettle && shown >= usual * kLeastZoom && shown <= usual * kMostZoom)
+    if (framesAtRest >= settled && shown >= usual * kLeastZoom && shown <= usual * kMostZoom)
         return IsNear(shown, paintedResolution, 1e-5) ? paintedResolution : shown;
     const bool hasOutgrown = paintedResolution < usual && shown > paintedResolution * 1.1;
     return paintedResolution == 0 || hasOutgrown ? usual : paintedResolution;

@@ -132,8 +132,8 @@ void Node::Present(const Projection& ofParent) {
     ShowToQt(true);
     const double shown = std::clamp(ShownAlpha(), 0.0, 1.0);
     const bool rests = shown == std::exchange(askedOpacity, shown);
-    if (shown != opacity() && (rests || std::abs(shown - opacity()) >= kLeastOpacity * ofParent.StepsToShow()))
-        setOpacity(shown);
+    if (shown != qtOpacity && (rests || std::abs(shown - qtOpacity) >= kLeastOpacity * ofParent.StepsToShow()))
+        setOpacity(qtOpacity = shown);
 
     Projection projection = ofParent;
     projection.toDevice = ToParent() * ofParent.toDevice;

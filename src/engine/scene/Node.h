@@ -179,6 +179,8 @@ private:
     bool isShownToQt = true;
     /// The opacity that the last frame asked for.
     double askedOpacity = 1;
+    /// What Qt was told, kept here for every frame compares it, and asking Qt costs a call.
+    double qtOpacity = 1;
     /// Kept apart from the position, so that a shake which is stopped or overlapped leaves the node in its place.
     Vec2 jolted;
     Tween shake;

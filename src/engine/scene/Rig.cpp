@@ -61,7 +61,10 @@ Routine Rig::PlayRoutine() {
     while (!tracks.empty()) {
         co_await NextFrame();
         if (IsActiveInHierarchy()) Advance(Clock::DeltaTime());
-        for (const std::string& clip : std::exchange(justEnded, {})) InvokeSafely([&] { Completed(clip); });
+        // Through a second buffer, which keeps its room, for the handlers may end clips in turn.
+        ending.swap(justEnded);
+        for (const std::string& clip : ending) InvokeSafely([&] { Completed(clip); });
+        ending.clear();
         co_await Until([this] { return IsActiveInHierarchy(); });
     }
 }
@@ -81,11 +84,10 @@ void Rig::Advance(double seconds) {
     }
 }
 
-std::vector<BonePose> Rig::Pose() const {
-    std::vector<BonePose> poses;
-    for (const RigData::Bone& bone : Data().bones) poses.push_back(bone.rest);
-    for (const auto& [index, queue] : tracks) Data().ClipNamed(queue.front().clip).Apply(queue.front().time, poses);
-    return poses;
+void Rig::Pose(std::vector<BonePose>& into) const {
+    into.clear();
+    for (const RigData::Bone& bone : Data().bones) into.push_back(bone.rest);
+    for (const auto& [index, queue] : tracks) Data().ClipNamed(queue.front().clip).Apply(queue.front().time, into);
 }
 
 void Rig::CreateParts() {
@@ -107,11 +109,12 @@ double Rig::Placement::Distance(const Placement& other) const {
     return farthest;
 }
 
-std::vector<Rig::Placement> Rig::Place() const {
+// Into buffers that the rig keeps, so that a frame asks the heap for nothing.
+void Rig::Place(std::vector<Placement>& placements) const {
     const RigData& rig = Data();
     const double fit = std::min(Size().x / rig.size.x, Size().y / rig.size.y);
-    const std::vector<BonePose> poses = Pose();
-    std::vector<Placement> placements(parts.size());
+    Pose(poses);
+    placements.resize(parts.size());
     for (int index = 0; index < std::ssize(parts); ++index) {
         if (!parts[index]) continue;
         const RigData::Bone& bone = rig.bones[index];
@@ -126,7 +129,6 @@ std::vector<Rig::Placement> Rig::Place() const {
                              .at = (pose.at + (bone.offset * pose.scale).Rotated(pose.angle)) * fit,
                              .color = {bone.tint.r * tint.r, bone.tint.g * tint.g, bone.tint.b * tint.b, pose.alpha}};
     }
-    return placements;
 }
 
 // The parts move together or not at all, so that a slow clip never pulls them apart. Whatever comes to rest is shown
@@ -151,7 +153,8 @@ bool Rig::IsWorthShowing(const std::vector<Placement>& placements, const Project
 
 void Rig::OnPresent(const Projection& projection) {
     if (parts.empty()) CreateParts();
-    std::vector<Placement> placements = Place();
+    Place(placing);
+    const std::vector<Placement>& placements = placing;
     const bool isWorthShowing = IsWorthShowing(placements, projection);
     asked = placements;
     if (!isWorthShowing) return;
@@ -166,7 +169,7 @@ void Rig::OnPresent(const Projection& projection) {
         part->SetPosition(placement.at);
         part->SetColor(placement.color);
     }
-    shown = std::move(placements);
+    std::swap(shown, placing);
 }
 
 }  // namespace lumarix

@@ -5,13 +5,12 @@
 
 #include "engine/Event.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/RigData.h"
 #include "engine/scene/Sprite.h"
 
 namespace lumarix {
 
 class Image;
-struct BonePose;
-struct RigData;
 
 /// Plays the clips of a cut-out skeleton, fitted into its rectangle. Time stands still while it is not active.
 /// Naming a clip or a bone that the rig lacks throws.
@@ -59,7 +58,7 @@ private:
     void Add(std::string_view clip, bool loop, int track);
     Routine PlayRoutine();
     void Advance(double seconds);
-    std::vector<BonePose> Pose() const;
+    void Pose(std::vector<BonePose>& into) const;
     void CreateParts();
     /// Where a part stands, in the rig's own space.
     struct Placement {
@@ -76,7 +75,7 @@ private:
         Vec2 Corner(Vec2 share) const { return at + (size * share * scale).Rotated(angle); }
     };
 
-    std::vector<Placement> Place() const;
+    void Place(std::vector<Placement>& placements) const;
     bool IsWorthShowing(const std::vector<Placement>& placements, const Projection& projection) const;
 
     QString rigName;
@@ -90,7 +89,11 @@ private:
     /// What each part shows, and what the clips asked of it in the frame before.
     std::vector<Placement> shown;
     std::vector<Placement> asked;
+    /// Room for this frame's placements and the poses they come from.
+    std::vector<Placement> placing;
+    mutable std::vector<BonePose> poses;
     std::vector<std::string> justEnded;
+    std::vector<std::string> ending;
     RoutineHandle playing;
 };
 

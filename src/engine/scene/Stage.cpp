@@ -69,7 +69,8 @@ void Stage::Present(bool isExact) {
     takesSlowSteps = !takesSlowSteps;
     backdrop.Present(
         {QTransform::fromTranslate(window.x / 2, window.y / 2).scale(1, -1), 1, ratio, isExact, takesSlowSteps});
-    InvokeSafely([&] { canvas.Present({WorldToDevice(), scale, ratio, isExact, takesSlowSteps}); });
+    const Projection projection{WorldToDevice(), scale, ratio, isExact, takesSlowSteps};
+    InvokeSafely([this, &projection] { canvas.Present(projection); });  // small enough to need no heap block
 }
 
 QImage Stage::Screenshot() {

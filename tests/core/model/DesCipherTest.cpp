@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "core/model/DesCipher.h"
@@ -16,6 +17,23 @@ TEST(DesCipher, AgreesWithTheOpensslCommandLineBothWays) {
         EXPECT_EQ(kCipher.Encrypt(plain), enciphered);
         EXPECT_EQ(kCipher.Decrypt(enciphered), plain);
     }
+}
+
+TEST(DesCipher, FindsSingleDesOnThisSystem) { EXPECT_TRUE(DesCipher::HasSingleDes()); }
+
+// Records written by either way must read back in the other, on a device that updates or loses the legacy provider.
+TEST(DesCipher, BothWaysAgreeOnARecord) {
+    std::string record = R"({"Loc":"ja-JP","Cards":{)";
+    for (int card = 0; card < 300; ++card)
+        record += fmt::format(R"("Task_{0}_EN":{{"Name":"Task_{0}_EN","IsRoundComplete":[1,0,1]}},)", 100'000 + card);
+    record += R"("Title":"ΕΛ 日本語 🦉"}})";
+    DesCipher triple = kCipher;
+    triple.way = DesCipher::Way::TripleWithOneKey;
+
+    const std::string enciphered = kCipher.Encrypt(record);
+    EXPECT_EQ(triple.Encrypt(record), enciphered);
+    EXPECT_EQ(triple.Decrypt(enciphered), record);
+    EXPECT_EQ(kCipher.Decrypt(triple.Encrypt(record)), record);
 }
 
 TEST(DesCipher, RefusesWhatItDidNotMake) {
