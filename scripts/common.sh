@@ -7,7 +7,11 @@ game_packages=(
   nlohmann-json3-dev libfmt-dev libssl-dev libsdl2-mixer-dev libsqlite3-dev libcpp-httplib-dev
   fontconfig fonts-open-sans fonts-mplus fonts-dejavu-core fonts-noto-color-emoji
   unicode-cldr-core espeak-ng fluidsynth timgm6mb-soundfont lame nodejs
+  python3-pyphen hyphen-en-us hyphen-uk hyphen-ru hyphen-pl hyphen-de hyphen-es hyphen-fr hyphen-pt-pt hyphen-pt-br
+  hyphen-cs hyphen-it hyphen-id hyphen-sv hyphen-da hyphen-el hyphen-sk hyphen-hu hyphen-ro
 )
+# Debian has no hyphenation dictionary of Turkish; these sources of a Rust library bring its patterns.
+game_packages+=(librust-hyphenation-dev)
 # The phrase segmenter for Japanese comes through npm, which some builds of Node.js bring along and which then
 # conflicts with Debian's own package of it.
 command -v npm >/dev/null || game_packages+=(npm)

@@ -3,10 +3,11 @@ import tempfile
 import unittest
 from pathlib import Path
 
+import hyphens
 import lettering
 import schedules
 from glossary import Glossary
-from levels import LevelReader
+from levels import LevelReader, unmarked
 from media import Studio, render_missing
 from phrases import Phrases
 from reference import Reference
@@ -21,8 +22,8 @@ LEVEL = f"{HEADER}\n{EIGHT}\nPoland = Warsaw"
 
 def _shared_word(title, answer):
     """A word of four letters or more that begins a word on the other side, as "thai" begins "thailand"."""
-    for one in re.findall(r"\w+", title.casefold()):
-        for other in re.findall(r"\w+", answer.casefold()):
+    for one in re.findall(r"\w+", unmarked(title).casefold()):
+        for other in re.findall(r"\w+", unmarked(answer).casefold()):
             shorter, longer = sorted((one, other), key=len)
             if len(shorter) >= 4 and longer.startswith(shorter):
                 return shorter
@@ -80,7 +81,7 @@ class ContentTest(unittest.TestCase):
             for title, answer in level.pairs:
                 if title["EN"] in markers or answer["EN"] in markers:
                     continue
-                alike = len(set(title.values())) == 1 or len(set(answer.values())) == 1
+                alike = any(len(set(map(unmarked, side.values()))) == 1 for side in (title, answer))
                 for language in ["EN"] if alike else LANGUAGES:
                     if word := _shared_word(title[language], answer[language]):
                         shared.append(f"{level.id} {language}: {title[language]} = {answer[language]} ({word})")
@@ -102,6 +103,22 @@ class ContentTest(unittest.TestCase):
         for text, pieces in cases:
             with self.subTest(text):
                 self.assertEqual(lettering.pieces(text), pieces)
+
+    def test_long_words_break_only_where_their_language_hyphenates_them(self):
+        cases = [
+            ("DE", "Überspringen", "Über|sprin|gen"),
+            ("DE", "Freiheitsstatue", "Frei|heits|sta|tue"),
+            ("EL", "Φινλανδία", "Φιν|λαν|δία"),
+            ("TR", "Yunanistan", "Yu|na|nis|tan"),
+            ("RU", "Galatasaray Rijksmuseum", "Galatasaray Ri|jksmu|seum"),
+            ("EN", "Japan, 2026", "Japan, 2026"),
+            ("JA", "アインシュタイン", "アインシュタイン"),
+            ("EN", '<sprite name="settings"> _COUNT_ <color=#FFAE12>Congratulations</color>',
+             '<sprite name="settings"> _COUNT_ <color=#FFAE12>Con|grat|ula|tions</color>'),
+        ]
+        for language, text, marked in cases:
+            with self.subTest(text):
+                self.assertEqual(hyphens.mark(text, language).replace(hyphens.MARK, "|"), marked)
 
     def test_phrase_marks_keep_out_of_tags_and_placeholders(self):
         text = '<color=#FFAE12>コインが_COUNT_枚</color>足りません。<link="https://a.example">利用規約</link>'

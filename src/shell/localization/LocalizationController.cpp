@@ -7,6 +7,7 @@
 #include "engine/Resources.h"
 #include "engine/Strings.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/TextBlock.h"
 #include "platform/Device.h"
 #include "services/analytics/FirebaseAnalyticsPlugin.h"
 #include "services/messaging/FirebaseMessagingPlugin.h"
@@ -121,5 +122,7 @@ std::string LocalizationController::GetCountryCode() {
 }
 
 std::string Translate(LocalizationKeys key) { return LocalizationController::Instance->GetTranslation(key); }
+
+std::string TranslateForOutside(LocalizationKeys key) { return TextBlock::Unmarked(Translate(key)); }
 
 }  // namespace lumarix

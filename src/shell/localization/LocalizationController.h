@@ -46,5 +46,7 @@ private:
 
 /// Short for the controller's `GetTranslation`.
 std::string Translate(LocalizationKeys key);
+/// Without the marks that tell the game's labels where a line may break, for what leaves the game.
+std::string TranslateForOutside(LocalizationKeys key);
 
 }  // namespace lumarix
