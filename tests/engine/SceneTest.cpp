@@ -350,6 +350,13 @@ TEST(Text, BreaksAWordAtAHyphenOnlyPastItsFloor) {
         EXPECT_LE(block.FontSize(), each.most) << text.toStdString();
         for (const QRectF& ink : block.InkBoxes()) EXPECT_LE(ink.width(), 300) << text.toStdString();
     }
+    // A word that may not break yet goes to the next line whole, rather than pull the line past the box.
+    const TextStyle question{{"Open Sans"}, QFont::Bold, 76, 0.5, true, false, 44};
+    const TextBlock wrapped(
+        Markup::Plain(QString::fromUtf16(u"In welcher Stadt ist diese Se\u00ADhens\u00ADwür\u00ADdig\u00ADkeit?")),
+        question, {1100, 270});
+    EXPECT_EQ(wrapped.Lines().join(u'|').toStdString(), "In welcher Stadt ist diese|Sehenswürdigkeit?");
+    EXPECT_GT(wrapped.FontSize(), 60);
 }
 
 // On a round cell every corner of the ink of every line lies inside the ellipse, where a rectangle of the same size

@@ -44,6 +44,7 @@ def _cell(name, diameter):
 
 TITLE = _cell("an inner cell", 204)
 ANSWER = _cell("an outer cell", 256)
+# The question shrinks further before a word of it breaks, down to its floor in the layout (`questionTXT`).
 QUESTION = Box("the question card", 1100, 270, 76, 44)
 
 
@@ -93,8 +94,13 @@ def _wrap(text, room, width, with_hyphens):
     parts = pieces(text)
     for index, piece in enumerate(parts):
         joined = lines[-1].endswith(HYPHEN_POINT) and not with_hyphens
+        whole = piece  # without hyphens, the rest of a word comes along with its first piece
+        for rest in parts[index + 1 :]:
+            if with_hyphens or not whole.endswith(HYPHEN_POINT):
+                break
+            whole += rest
         hyphen = "-" if with_hyphens and piece.endswith(HYPHEN_POINT) and index + 1 < len(parts) else ""
-        if lines[-1] and (lines[-1].endswith("\n") or (not joined and width(lines[-1] + piece + hyphen) > room)):
+        if lines[-1] and (lines[-1].endswith("\n") or (not joined and width(lines[-1] + whole + hyphen) > room)):
             lines.append("")
         lines[-1] += piece
     shown = []

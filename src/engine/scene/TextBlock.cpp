@@ -156,8 +156,11 @@ std::vector<TextBlock::Line> TextBlock::Wrap(double width, bool withHyphens) con
     const Piece* first = nullptr;
     for (size_t index = 0; index < pieces.size(); ++index) {
         const Piece& piece = pieces[index];
-        const bool mayEndInHyphen = withHyphens && index + 1 < pieces.size() && pieces[index + 1].continuesWord;
-        const double right = piece.right + (mayEndInHyphen ? hyphenWidth : 0);
+        // Without hyphens, the rest of a word comes along with its first piece.
+        size_t whole = index;
+        while (!withHyphens && whole + 1 < pieces.size() && pieces[whole + 1].continuesWord) ++whole;
+        const bool mayEndInHyphen = withHyphens && whole + 1 < pieces.size() && pieces[whole + 1].continuesWord;
+        const double right = pieces[whole].right + (mayEndInHyphen ? hyphenWidth : 0);
         const bool mayBreak = style.wraps && (withHyphens || !piece.continuesWord);
         if (!first || piece.startsLine || (mayBreak && right - first->left > width)) {
             lines.push_back({piece.start, piece.end, 0, index, index});
