@@ -23,7 +23,7 @@ _DICTIONARIES = {
 _TURKISH_PATTERNS = Path("/usr/share/cargo/registry/hyphenation-0.7.1/patterns/hyph-tr.pat.txt")
 # A name in Latin letters within Greek or Cyrillic text is broken as English breaks it.
 _NON_LATIN = {"EL", "RU", "UK"}
-# Shorter words always fit; and a line never starts with fewer than three letters of a word, nor ends with one.
+# Shorter words always fit; a broken word keeps two letters or more before its hyphen and three or more after it.
 _SHORTEST = 6
 _BEFORE, _AFTER = 2, 3
 _WORD = re.compile(rf"[^\W\d_]{{{_SHORTEST},}}")

@@ -92,15 +92,17 @@ TextBlock::TextBlock(Markup text, const TextStyle& style, Vec2 box) : markup(std
     layout.setCacheEnabled(true);
     layout.setTextOption(ManualWrap());
     MeasurePieces();
-    QTextLayout hyphen(QStringLiteral("-"), font);
-    hyphen.setTextOption(ManualWrap());
-    LayOutUnwrapped(hyphen);
-    hyphenWidth = hyphen.lineAt(0).naturalTextWidth();
-    hyphenInk = InkOf(hyphen.glyphRuns()).translated(0, -hyphen.lineAt(0).ascent());
+    const bool mayHyphenate = std::ranges::any_of(pieces, &Piece::continuesWord);
+    if (mayHyphenate) {
+        QTextLayout hyphen(QStringLiteral("-"), font);
+        hyphen.setTextOption(ManualWrap());
+        LayOutUnwrapped(hyphen);
+        hyphenWidth = hyphen.lineAt(0).naturalTextWidth();
+        hyphenInk = InkOf(hyphen.glyphRuns()).translated(0, -hyphen.lineAt(0).ascent());
+    }
 
     const double smallest = std::min(style.fontSize, style.smallest);
     const double floor = std::clamp(style.floor, smallest, style.fontSize);
-    const bool mayHyphenate = std::ranges::any_of(pieces, &Piece::continuesWord);
     const auto shrinking = [this](double from, double to, bool withHyphens) {
         for (int shrunk = 0;; ++shrunk) {
             const double size = from * std::pow(kShrinkStep, shrunk);
@@ -143,10 +145,14 @@ void TextBlock::MeasurePieces() {
         while (end > start && IsBlank(text[end - 1])) --end;
         const bool startsLine = start == 0 || text[start - 1] == QChar::LineSeparator;
         const bool continuesWord = start > 0 && text[start - 1] == kHyphenPoint;
-        const QTextLine line = layout.lineForTextPosition(int(start));
-        const QRectF ink = end > start ? InkOf(layout.glyphRuns(int(start), int(end - start))) : QRectF();
-        pieces.push_back({int(start), int(end), xAt(start), end > start ? xAt(end) : xAt(start), startsLine,
-                          continuesWord, ink.translated(0, -line.y() - line.ascent())});
+        // Only a round text needs to know where its ink lies.
+        QRectF ink;
+        if (style.round && end > start) {
+            const QTextLine line = layout.lineForTextPosition(int(start));
+            ink = InkOf(layout.glyphRuns(int(start), int(end - start))).translated(0, -line.y() - line.ascent());
+        }
+        pieces.push_back(
+            {int(start), int(end), xAt(start), end > start ? xAt(end) : xAt(start), startsLine, continuesWord, ink});
         start = next;
     }
 }
