@@ -55,8 +55,8 @@ def check(path, texts, english):
             sys.exit(f"{path.name}: has the key {key}, which the English lacks")
 
 
-def main(table_path, header_path, *language_paths):
-    hyphens.remember_in(table_path.with_name("hyphens.json"))
+def main(table_path, header_path, words_path, *language_paths):
+    hyphens.remember_in(words_path)
     languages = {path.stem: json.loads(path.read_text(encoding="utf-8")) for path in language_paths}
     # Only the languages that have a file are checked; a language without one simply is not offered yet.
     for path in language_paths:
