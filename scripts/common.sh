@@ -8,8 +8,12 @@ game_packages=(
   fontconfig fonts-open-sans fonts-mplus fonts-dejavu-core fonts-noto-color-emoji
   unicode-cldr-core espeak-ng fluidsynth timgm6mb-soundfont lame nodejs
   python3-mecab mecab-ipadic-utf8 unidic-mecab
+  python3-pyphen hyphen-en-us hyphen-uk hyphen-ru hyphen-pl hyphen-de hyphen-es hyphen-fr hyphen-pt-pt hyphen-pt-br
+  hyphen-cs hyphen-it hyphen-id hyphen-sv hyphen-da hyphen-el hyphen-sk hyphen-hu hyphen-ro
 )
 # MeCab and its two dictionaries keep the build's line breaks in Japanese out of words.
+# Debian has no hyphenation dictionary of Turkish; these sources of a Rust library bring its patterns.
+game_packages+=(librust-hyphenation-dev)
 # The phrase segmenter for Japanese comes through npm, which some builds of Node.js bring along and which then
 # conflicts with Debian's own package of it.
 command -v npm >/dev/null || game_packages+=(npm)

@@ -335,7 +335,7 @@ TEST(Text, BreaksOnlyBetweenWordsAndPhrases) {
     };
     const Case cases[] = {
         {u"Brandenburg Gate", {230, 184}, {"Brandenburg", "Gate"}},
-        {u"Baden-Württemberg", {200, 184}, {"Baden-", "Württemberg"}},
+        {u"Baden-Württemberg", {210, 184}, {"Baden-", "Württemberg"}},
         {u"-273 °C", {320, 184}, {"-273 °C"}},
         {u"Bien joué !", {200, 184}, {"Bien", "joué !"}},
         {u"« Très bien »", {200, 184}, {"« Très", "bien »"}},
@@ -343,7 +343,7 @@ TEST(Text, BreaksOnlyBetweenWordsAndPhrases) {
         {u"それぞれの\u200B国と\u200Bその\u200B首都を\u200B結びつけよう",
          {500, 270},
          {"それぞれの国と", "その首都を", "結びつけよう"}},
-        {u"オーストラリア", {178, 132}, {"オーストラリア"}},
+        {u"オーストラリア", {216, 132}, {"オーストラリア"}},
         {u"One\ntwo", {800, 400}, {"One", "two"}},
     };
     for (const Case& each : cases) {
@@ -356,6 +356,69 @@ TEST(Text, BreaksOnlyBetweenWordsAndPhrases) {
     const TextBlock unbroken(Markup::Plain(phrase), style, {178, 132});
     EXPECT_FALSE(unbroken.Fits());
     EXPECT_EQ(unbroken.Lines().join(u'|').toStdString(), phrase.toStdString());
+}
+
+// A text shrinks to its floor first; past that a word breaks at a hyphenation point, with the hyphen shown, and only a
+// word that cannot break shrinks further. No line is ever squeezed.
+TEST(Text, BreaksAWordAtAHyphenOnlyPastItsFloor) {
+    struct Case {
+        const char16_t* text;
+        double floor;
+        QStringList lines;
+        double least;
+        double most;
+    };
+    const Case cases[] = {
+        {u"Über\u00ADsprin\u00ADgen", 30, {"Überspringen"}, 40, 45},
+        {u"Über\u00ADsprin\u00ADgen", 45, {"Über-", "springen"}, 45, 60},
+        {u"Frei\u00ADheits\u00ADsta\u00ADtue", 45, {"Freiheits-", "statue"}, 45, 60},
+        {u"Überspringen", 45, {"Überspringen"}, 43, 45},
+        {u"Big Ben", 45, {"Big Ben"}, 60, 60},
+    };
+    for (const Case& each : cases) {
+        const QString text = QString::fromUtf16(each.text);
+        TextStyle style{{"Open Sans"}, QFont::Bold, 60};
+        style.floor = each.floor;
+        const TextBlock block(Markup::Plain(text), style, {300, 184});
+        EXPECT_EQ(block.Lines().join(u'|').toStdString(), each.lines.join(u'|').toStdString()) << text.toStdString();
+        EXPECT_TRUE(block.Fits()) << text.toStdString();
+        EXPECT_GE(block.FontSize(), each.least) << text.toStdString();
+        EXPECT_LE(block.FontSize(), each.most) << text.toStdString();
+        for (const QRectF& ink : block.InkBoxes()) EXPECT_LE(ink.width(), 300) << text.toStdString();
+    }
+    // A word that may not break yet goes to the next line whole, rather than pull the line past the box.
+    const TextStyle question{{"Open Sans"}, QFont::Bold, 76, 0.5, true, false, 44};
+    const TextBlock wrapped(
+        Markup::Plain(QString::fromUtf16(u"In welcher Stadt ist diese Se\u00ADhens\u00ADwür\u00ADdig\u00ADkeit?")),
+        question, {1100, 270});
+    EXPECT_EQ(wrapped.Lines().join(u'|').toStdString(), "In welcher Stadt ist diese|Sehenswürdigkeit?");
+    EXPECT_GT(wrapped.FontSize(), 60);
+}
+
+// On a round cell every corner of the ink of every line lies inside the ellipse, where a rectangle of the same size
+// would let the corners out; a word too long even at the least size is reported.
+TEST(Text, KeepsARoundTextInsideItsEllipse) {
+    TextStyle style{{"Open Sans", "M PLUS 1"}, QFont::Bold, 51};
+    style.round = true;
+    style.floor = 38;
+    style.smallest = 20;
+    const Vec2 box{220, 220};
+    for (const char16_t* text :
+         {u"Vereinigte Staaten", u"Ηνωμένες Πολιτείες", u"Wa\u00ADshing\u00ADton", u"Öster\u00ADreich",
+          u"アインシュタイン", u"ブランデンブルク\u200B門", u"Nowa Zelandia Południowa"}) {
+        const QString shown = QString::fromUtf16(text);
+        const TextBlock block(Markup::Plain(shown), style, box);
+        EXPECT_TRUE(block.Fits()) << shown.toStdString();
+        const QPointF centre(box.x / 2, block.Bounds().center().y());
+        for (const QRectF& ink : block.InkBoxes())
+            for (const QPointF corner : {ink.topLeft(), ink.topRight(), ink.bottomLeft(), ink.bottomRight()}) {
+                const QPointF away = corner - centre;
+                EXPECT_LE(std::hypot(away.x() / (box.x / 2), away.y() / (box.y / 2)), 1.0001) << shown.toStdString();
+            }
+    }
+    const TextBlock tooLong(Markup::Plain(QStringLiteral("Donaudampfschifffahrtsgesellschaft")), style, box);
+    EXPECT_FALSE(tooLong.Fits());
+    EXPECT_EQ(tooLong.FontSize(), 20);
 }
 
 TEST(Text, MarkupKnowsItsOwnTagsOnly) {

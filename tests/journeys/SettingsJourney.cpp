@@ -1,5 +1,9 @@
 #include "core/model/LocalizationType.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/TextBlock.h"
 #include "journeys/Journey.h"
+#include "shell/language/SelectLanguageFullView.h"
+#include "shell/views/ViewsManager.h"
 
 namespace lumarix {
 namespace {
@@ -8,6 +12,11 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::StartsWith;
+
+void CollectLabels(const Node& node, std::vector<const Label*>& found) {
+    if (const auto* const label = dynamic_cast<const Label*>(&node)) found.push_back(label);
+    for (const Node* const child : node.Children()) CollectLabels(*child, found);
+}
 
 std::string ButtonOf(LocalizationType language) {
     return "LanguageButton.OnLanguageButtonClicked:" + std::to_string(static_cast<int>(language));
@@ -94,6 +103,25 @@ TEST_F(SettingsJourney, ALanguageFromTheFullListJoinsTheShortOne) {
     EXPECT_TRUE(player->CanTap(ButtonOf(LocalizationType::JA)));
     EXPECT_EQ(Record().Loc, "JA");
     EXPECT_THAT(Sent("analytics"), Contains("language_select_tap"));
+}
+
+// A language's own name is one name: it stands on one line wherever a little shrinking keeps it there.
+TEST_F(SettingsJourney, EveryLanguageNameInTheFullListStandsOnOneLine) {
+    OpenSettings();
+    player->Tap("SettingsView.OnLanguageButtonClicked");
+    player->Wait(1);
+    player->Tap("SelectLanguageView.OnOtherButtonClicked");
+    player->Wait(1);
+    std::vector<const Label*> labels;
+    CollectLabels(Views().selectLanguageFullView->Root(), labels);
+    std::erase_if(labels, [](const Label* label) { return label->Key() != "" || label->Text().empty(); });
+    ASSERT_EQ(labels.size(), kAllLanguages.size());
+    constexpr double kLineHeight = 1.2;
+    for (const Label* const label : labels) {
+        EXPECT_LT(label->TextSize().y, 1.5 * kLineHeight * label->FontSize()) << label->Text();
+        EXPECT_GE(label->FontSize(), TextBlock::kShrinkFloor * label->GivenFontSize()) << label->Text();
+        EXPECT_TRUE(label->Fits()) << label->Text();
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@ import sys
 from dataclasses import dataclass, replace
 from pathlib import Path
 
+import hyphens
 import pictures
 import schedules
 from glossary import Glossary
@@ -135,6 +136,7 @@ def main():
     parser.add_argument("--cache", type=Path, required=True, help="rendered media, unless LUMARIX_MEDIA_CACHE is set")
     arguments = parser.parse_args()
     cache = Path(os.environ.get("LUMARIX_MEDIA_CACHE") or arguments.cache)
+    hyphens.remember_in(cache / "hyphens.json")
     try:
         facts = Facts(arguments.facts)
         built_in = _scheme_files(facts) | _common_files(facts) | _art_files(facts)

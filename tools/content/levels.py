@@ -3,8 +3,9 @@
 import re
 from dataclasses import dataclass
 
+import hyphens
 import lettering
-from phrases import unmarked
+import phrases
 from sources import LANGUAGES, ContentError, Line, read_sections
 
 PAIRS = 9
@@ -40,6 +41,11 @@ class Level:
     def task(self, language):
         items = [{"title": title[language], "answer": answer[language]} for title, answer in self.pairs]
         return {"type": self.type, "question": self.question[language], "info": self.topic, "questionItemArray": items}
+
+
+def unmarked(text):
+    """The text without the marks of where its lines may break."""
+    return hyphens.unmarked(phrases.unmarked(text))
 
 
 def _gives_away(title, answer):
@@ -100,9 +106,10 @@ class LevelReader:
         level.pairs.append(pair)
 
     def _texts(self, english, box, line):
-        texts = self._glossary.translate(english)
-        if "JA" in texts:
-            texts["JA"] = self._phrases.mark(texts["JA"])
+        texts = {
+            language: self._phrases.mark(text) if language == "JA" else hyphens.mark(text, language)
+            for language, text in self._glossary.translate(english).items()
+        }
         if missing := [language for language in LANGUAGES if language not in texts]:
             where = f" into {', '.join(missing)}" if texts else ""
             self.faults.append(str(line.error(f'"{english}" has no translation{where}')))

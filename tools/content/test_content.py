@@ -4,14 +4,15 @@ import unicodedata
 import unittest
 from pathlib import Path
 
+import hyphens
 import lettering
 import pictures
 import schedules
 import sounds
 from glossary import Glossary
-from levels import LevelReader
+from levels import LevelReader, unmarked
 from media import Studio, render_missing
-from phrases import Phrases, unmarked
+from phrases import Phrases
 from reference import Reference
 from sources import LANGUAGES, ContentError, read_lines
 
@@ -233,6 +234,22 @@ class ContentTest(unittest.TestCase):
             with self.subTest(case):
                 marked = self.phrases.mark(case.replace("|", ""))
                 self.assertEqual("|".join(lettering.pieces(marked)).replace("\u200b", ""), case)
+
+    def test_long_words_break_only_where_their_language_hyphenates_them(self):
+        cases = [
+            ("DE", "Überspringen", "Über|sprin|gen"),
+            ("DE", "Freiheitsstatue", "Frei|heits|sta|tue"),
+            ("EL", "Φινλανδία", "Φιν|λαν|δία"),
+            ("TR", "Yunanistan", "Yu|na|nis|tan"),
+            ("RU", "Galatasaray Rijksmuseum", "Galatasaray Ri|jksmu|seum"),
+            ("EN", "Japan, 2026", "Japan, 2026"),
+            ("JA", "アインシュタイン", "アインシュタイン"),
+            ("EN", '<sprite name="settings"> _COUNT_ <color=#FFAE12>Congratulations</color>',
+             '<sprite name="settings"> _COUNT_ <color=#FFAE12>Con|grat|ula|tions</color>'),
+        ]
+        for language, text, marked in cases:
+            with self.subTest(text):
+                self.assertEqual(hyphens.mark(text, language).replace(hyphens.MARK, "|"), marked)
 
     def test_phrase_marks_keep_out_of_tags_and_placeholders(self):
         text = '<color=#FFAE12>コインが_COUNT_枚</color>足りません。<link="https://a.example">利用規約</link>'

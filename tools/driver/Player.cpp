@@ -7,6 +7,7 @@
 
 #include "engine/Strings.h"
 #include "engine/scene/Items.h"
+#include "engine/scene/TextBlock.h"
 
 namespace lumarix {
 namespace {
@@ -55,9 +56,9 @@ bool IsInView(const Node& item) {
     return true;
 }
 
-double DrawnSize(const Label& label) {
+double WorldScale(const Label& label) {
     const Vec2 up = label.ToWorld({0, 1}) - label.ToWorld({0, 0});
-    return label.FontSize() * std::hypot(up.x, up.y);
+    return std::hypot(up.x, up.y);
 }
 
 std::string ViewOf(const Node* node) {
@@ -126,12 +127,14 @@ std::vector<VisibleText> Player::Texts() {
     std::vector<VisibleText> texts;
     for (const Label* label : Shown<Label>(game.stage.Canvas()))
         if (!label->Text().empty() && IsInView(*label))
-            texts.push_back({ViewOf(label), label->ShownText(), label->Fits(), DrawnSize(*label)});
+            texts.push_back({ViewOf(label), label->ShownText(), label->Fits(), label->FontSize() * WorldScale(*label),
+                             label->Smallest() * WorldScale(*label)});
     return texts;
 }
 
 bool Player::Reads(std::string_view part) {
-    return std::ranges::any_of(Texts(), [part](const VisibleText& each) { return Contains(each.text, part); });
+    const std::string shown = TextBlock::Unmarked(part);
+    return std::ranges::any_of(Texts(), [&shown](const VisibleText& each) { return Contains(each.text, shown); });
 }
 
 void Player::Tap(std::string_view control) {

@@ -17,6 +17,8 @@ struct VisibleText {
     bool fits = true;
     /// The font size as drawn, in canvas units.
     double size = 0;
+    /// The least it may be drawn at there: a word in a cell may need less than other text.
+    double smallest = 0;
 };
 
 /// Somebody who plays a whole game on virtual time, with a finger on the real layouts and never through a handler.

@@ -6,7 +6,8 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).parents[1] / "content"))
-from phrases import Phrases  # noqa: E402  the content builder's, shared
+import hyphens  # noqa: E402  the content builder's, shared
+from phrases import Phrases  # noqa: E402
 
 HEADER = """// Generated from the keys of assets/Localization/EN.json.
 #pragma once
@@ -54,7 +55,8 @@ def check(path, texts, english):
             sys.exit(f"{path.name}: has the key {key}, which the English lacks")
 
 
-def main(table_path, header_path, *language_paths):
+def main(table_path, header_path, words_path, *language_paths):
+    hyphens.remember_in(words_path)
     languages = {path.stem: json.loads(path.read_text(encoding="utf-8")) for path in language_paths}
     # Only the languages that have a file are checked; a language without one simply is not offered yet.
     for path in language_paths:
@@ -65,6 +67,9 @@ def main(table_path, header_path, *language_paths):
         phrases = Phrases()
         languages["JA"] = {key: phrases.mark(text) for key, text in languages["JA"].items()}
         phrases.close()
+    # A long word may break at the points of its language's dictionary, where the game shows a hyphen.
+    for code, texts in languages.items():
+        languages[code] = {key: hyphens.mark(text, code) for key, text in texts.items()}
     keys = sorted(languages["EN"])
     table = {key: {"Values": {code: texts[key] for code, texts in languages.items() if key in texts}} for key in keys}
     write_if_changed(table_path, json.dumps({"Translations": table}, ensure_ascii=False, separators=(",", ":")))

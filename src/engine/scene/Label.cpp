@@ -41,15 +41,33 @@ void Label::SetFontSize(double size) {
     Invalidate();
 }
 
+void Label::SetSmallest(double size) {
+    smallest = size;
+    block.reset();
+    Invalidate();
+}
+
 Vec2 Label::TextSize() const {
     const QRectF bounds = Block().Bounds();
     return {bounds.width(), bounds.height()};
 }
 
+std::vector<std::pair<Vec2, Vec2>> Label::InkBoxes() const {
+    std::vector<std::pair<Vec2, Vec2>> boxes;
+    for (const QRectF& ink : Block().InkBoxes()) {
+        const QRectF local = BlockToLocal().mapRect(ink);
+        boxes.emplace_back(Vec2{local.left(), local.top()}, Vec2{local.right(), local.bottom()});
+    }
+    return boxes;
+}
+
 std::string Label::ShownText() const {
     QString shown = Block().markup.text;
     for (const Markup::Span& sprite : Block().markup.sprites) shown[sprite.start] = u' ';
-    return shown.replace(QChar::LineSeparator, u'\n').remove(TextBlock::kPhraseMark).toStdString();
+    return shown.replace(QChar::LineSeparator, u'\n')
+        .remove(TextBlock::kPhraseMark)
+        .remove(TextBlock::kHyphenPoint)
+        .toStdString();
 }
 
 bool Label::Fits() const { return Block().Fits() && Block().HasAllGlyphs(); }
@@ -57,7 +75,7 @@ bool Label::Fits() const { return Block().Fits() && Block().HasAllGlyphs(); }
 const TextBlock& Label::Block() const {
     const Vec2 box{Size().x, grows ? kEndless : Size().y};
     if (!block || box != blockBox) {
-        const TextStyle style{families, weight, fontSize, align.x(), wraps};
+        const TextStyle style{families, weight, fontSize, align.x(), wraps, isRound, floor * fontSize, smallest};
         block = std::make_unique<TextBlock>(isRich ? Markup::Parse(text) : Markup::Plain(text), style, box);
         blockBox = box;
     }

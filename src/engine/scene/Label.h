@@ -19,6 +19,12 @@ class Label : public Graphic, public PointerListener {
     /// Where the lines lie in the rectangle: 0 is left or top, 0.5 the middle, 1 right or bottom.
     Q_PROPERTY(QPointF align MEMBER align)
     Q_PROPERTY(bool wraps MEMBER wraps)
+    /// Keeps its ink inside the ellipse that its rectangle holds.
+    Q_PROPERTY(bool round MEMBER isRound)
+    /// The share of its font size below which a long word breaks at a hyphen rather than shrink.
+    Q_PROPERTY(double floor MEMBER floor)
+    /// The least size a word that cannot break shrinks to.
+    Q_PROPERTY(double smallest MEMBER smallest)
     /// Keeps its font size and takes the height its lines need.
     Q_PROPERTY(bool grows MEMBER grows)
     Q_PROPERTY(bool rich MEMBER isRich)
@@ -37,13 +43,20 @@ public:
 
     /// The size it is drawn at, after shrinking.
     double FontSize() const;
+    /// The size it is given, before shrinking.
+    double GivenFontSize() const { return fontSize; }
     void SetFontSize(double size);
+    /// The least it may shrink to.
+    double Smallest() const { return std::min(fontSize, smallest); }
+    void SetSmallest(double size);
     /// The room its lines take.
     Vec2 TextSize() const;
+    /// The ink of each line, in its own space.
+    std::vector<std::pair<Vec2, Vec2>> InkBoxes() const;
 
     /// The text without its tags.
     std::string ShownText() const;
-    /// Every letter has a glyph and lies inside the rectangle, with no word broken.
+    /// Every letter has a glyph and lies inside the rectangle, with no word broken but at a hyphenation point.
     bool Fits() const;
 
     /// Takes the address of a tapped link.
@@ -69,6 +82,9 @@ private:
     int weight = QFont::Bold;
     QPointF align{0.5, 0.5};
     bool wraps = true;
+    bool isRound = false;
+    double floor = 0.75;
+    double smallest = 30;
     bool grows = false;
     bool isRich = false;
     QString spriteFolder = QStringLiteral("common");

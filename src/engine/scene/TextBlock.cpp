@@ -2,6 +2,7 @@
 
 #include <QGlyphRun>
 #include <QPainter>
+#include <QRawFont>
 #include <algorithm>
 #include <cmath>
 
@@ -13,11 +14,46 @@ constexpr int kLayoutSize = 64;
 constexpr double kLineHeight = kLayoutSize * 1.2;
 constexpr double kBaseline = kLayoutSize * 0.96;
 constexpr double kShrinkStep = 0.93;
-constexpr double kNarrowest = 0.75;
 constexpr double kUnwrapped = 1e6;
+// A round text is wrapped narrower and narrower, so that its longest lines come to lie where the round is widest.
+constexpr double kRoundWraps[] = {1, 0.9, 0.8, 0.7, 0.6};
 
 bool IsBlank(QChar letter) {
-    return letter.isSpace() || letter == TextBlock::kPhraseMark || letter == QChar::LineSeparator;
+    return letter.isSpace() || letter == TextBlock::kPhraseMark || letter == TextBlock::kHyphenPoint ||
+           letter == QChar::LineSeparator;
+}
+
+QRectF InkOf(const QList<QGlyphRun>& runs) {
+    QRectF ink;
+    for (const QGlyphRun& run : runs) {
+        const QRawFont font = run.rawFont();
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype at = 0; at < glyphs.size(); ++at) ink |= font.boundingRect(glyphs[at]).translated(positions[at]);
+    }
+    return ink;
+}
+
+bool LiesInEllipse(QPointF point, double halfWidth, double halfHeight) {
+    return std::pow(point.x() / halfWidth, 2) + std::pow(point.y() / halfHeight, 2) <= 1;
+}
+
+QTextOption ManualWrap() {
+    QTextOption option;
+    option.setWrapMode(QTextOption::ManualWrap);
+    option.setUseDesignMetrics(true);
+    return option;
+}
+
+/// Qt gives a hyphenation point the width of a hyphen, so the layout has an invisible mark of no width in its place.
+QString Unhyphenated(QString text) { return text.replace(TextBlock::kHyphenPoint, TextBlock::kPhraseMark); }
+
+/// The whole layout in one line for each of its own line breaks.
+void LayOutUnwrapped(QTextLayout& layout) {
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+        line.setLineWidth(kUnwrapped);
+    layout.endLayout();
 }
 
 // A mark that belongs to the word before it, as in French "Bravo !", stays on that word's line; one that opens,
@@ -51,32 +87,55 @@ TextBlock::TextBlock(Markup text, const TextStyle& style, Vec2 box) : markup(std
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setStyleStrategy(QFont::NoSubpixelAntialias);
     layout.setFont(font);
-    layout.setText(markup.text);
+    layout.setText(Unhyphenated(markup.text));
     layout.setFormats(markup.formats);
     layout.setCacheEnabled(true);
-    QTextOption option;
-    option.setWrapMode(QTextOption::ManualWrap);
-    option.setUseDesignMetrics(true);
-    layout.setTextOption(option);
+    layout.setTextOption(ManualWrap());
     MeasurePieces();
-
-    const double smallest = std::min(style.fontSize, kSmallestFont);
-    for (int shrunk = 0;; ++shrunk) {
-        const double size = style.fontSize * std::pow(kShrinkStep, shrunk);
-        if (size <= smallest) break;
-        if (TryToFit(size, 1)) return;
+    const bool mayHyphenate = std::ranges::any_of(pieces, &Piece::continuesWord);
+    if (mayHyphenate) {
+        QTextLayout hyphen(QStringLiteral("-"), font);
+        hyphen.setTextOption(ManualWrap());
+        LayOutUnwrapped(hyphen);
+        hyphenWidth = hyphen.lineAt(0).naturalTextWidth();
+        hyphenInk = InkOf(hyphen.glyphRuns()).translated(0, -hyphen.lineAt(0).ascent());
     }
-    for (const double narrowing : {1.0, 0.91, 0.83})
-        if (TryToFit(smallest, narrowing)) return;
-    fits = TryToFit(smallest, kNarrowest, true);
+
+    const double smallest = std::min(style.fontSize, style.smallest);
+    const double floor = std::clamp(style.floor, smallest, style.fontSize);
+    const auto shrinking = [this](double from, double to, bool withHyphens) {
+        for (int shrunk = 0;; ++shrunk) {
+            const double size = from * std::pow(kShrinkStep, shrunk);
+            if (size <= to) return TryToFit(to, withHyphens);
+            if (TryToFit(size, withHyphens)) return true;
+        }
+    };
+    if (shrinking(style.fontSize, floor, false)) return;
+    if (mayHyphenate && shrinking(style.fontSize, floor, true)) return;
+    // Below its floor a word is as large as it can be, for every unit counts there.
+    double failed = floor;
+    for (int shrunk = 1; failed > smallest; ++shrunk) {
+        const double size = std::max(smallest, floor * std::pow(kShrinkStep, shrunk));
+        if (TryToFit(size, true)) {
+            GrowWithin(size, failed);
+            return;
+        }
+        failed = size;
+    }
+    fits = TryToFit(smallest, true, true);
+}
+
+void TextBlock::GrowWithin(double fitting, double failing) {
+    constexpr int kHalvings = 4;
+    for (int halving = 0; halving < kHalvings; ++halving) {
+        const double size = (fitting + failing) / 2;
+        (TryToFit(size, true) ? fitting : failing) = size;
+    }
 }
 
 void TextBlock::MeasurePieces() {
     const QString& text = markup.text;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
-        line.setLineWidth(kUnwrapped);
-    layout.endLayout();
+    LayOutUnwrapped(layout);
 
     const auto xAt = [this](qsizetype at) { return layout.lineForTextPosition(int(at)).cursorToX(int(at)); };
     for (qsizetype start = 0; start < text.size();) {
@@ -85,53 +144,108 @@ void TextBlock::MeasurePieces() {
         qsizetype end = next;
         while (end > start && IsBlank(text[end - 1])) --end;
         const bool startsLine = start == 0 || text[start - 1] == QChar::LineSeparator;
-        pieces.push_back({int(start), int(end), xAt(start), end > start ? xAt(end) : xAt(start), startsLine});
+        const bool continuesWord = start > 0 && text[start - 1] == kHyphenPoint;
+        // Only a round text needs to know where its ink lies.
+        QRectF ink;
+        if (style.round && end > start) {
+            const QTextLine line = layout.lineForTextPosition(int(start));
+            ink = InkOf(layout.glyphRuns(int(start), int(end - start))).translated(0, -line.y() - line.ascent());
+        }
+        pieces.push_back(
+            {int(start), int(end), xAt(start), end > start ? xAt(end) : xAt(start), startsLine, continuesWord, ink});
         start = next;
     }
 }
 
-std::vector<TextBlock::Line> TextBlock::Wrap(double width) const {
+std::vector<TextBlock::Line> TextBlock::Wrap(double width, bool withHyphens) const {
     std::vector<Line> lines;
     const Piece* first = nullptr;
-    for (const Piece& piece : pieces) {
-        if (!first || piece.startsLine || (style.wraps && piece.right - first->left > width)) {
-            lines.push_back({piece.start, piece.end, 0});
+    for (size_t index = 0; index < pieces.size(); ++index) {
+        const Piece& piece = pieces[index];
+        // Without hyphens, the rest of a word comes along with its first piece.
+        size_t whole = index;
+        while (!withHyphens && whole + 1 < pieces.size() && pieces[whole + 1].continuesWord) ++whole;
+        const bool mayEndInHyphen = withHyphens && whole + 1 < pieces.size() && pieces[whole + 1].continuesWord;
+        const double right = pieces[whole].right + (mayEndInHyphen ? hyphenWidth : 0);
+        const bool mayBreak = style.wraps && (withHyphens || !piece.continuesWord);
+        if (!first || piece.startsLine || (mayBreak && right - first->left > width)) {
+            lines.push_back({piece.start, piece.end, 0, index, index});
             first = &piece;
         }
-        lines.back().end = piece.end;
-        lines.back().width = std::max(0.0, piece.right - first->left);
+        Line& line = lines.back();
+        line.end = piece.end;
+        line.last = index;
+        line.width = std::max(0.0, piece.right - first->left);
+    }
+    for (size_t index = 0; index + 1 < lines.size(); ++index) {
+        if (!pieces[lines[index + 1].first].continuesWord) continue;
+        lines[index].isHyphenated = true;
+        lines[index].width += hyphenWidth;
     }
     return lines;
 }
 
 // Lines are laid out only for the size that is kept, since each layout shapes the whole text again.
-bool TextBlock::TryToFit(double size, double narrowing, bool isLastTry) {
+bool TextBlock::TryToFit(double size, bool withHyphens, bool isLastTry) {
     const double scale = size / kLayoutSize;
-    const QTransform units = QTransform::fromScale(scale * narrowing, scale);
-    const double width = box.x / units.m11();
-    const std::vector<Line> lines = Wrap(width);
-    double widest = 0;
-    for (const Line& line : lines) widest = std::max(widest, line.width);
-    const bool endsInBreak = markup.text.endsWith(QChar::LineSeparator);
-    constexpr double kSlack = 0.5;
-    const bool fitting = widest * units.m11() <= box.x + kSlack &&
-                         double(lines.size() + endsInBreak) * kLineHeight * scale <= box.y + kSlack;
+    const double width = box.x / scale;
+    std::vector<Line> lines = Wrap(width, withHyphens);
+    bool fitting = false;
+    if (style.round) {
+        for (const double share : kRoundWraps) {
+            std::vector<Line> narrower = Wrap(width * share, withHyphens);
+            if ((fitting = IsInsideEllipse(narrower, scale))) {
+                lines = std::move(narrower);
+                break;
+            }
+        }
+    } else {
+        double widest = 0;
+        for (const Line& line : lines) widest = std::max(widest, line.width);
+        const bool endsInBreak = markup.text.endsWith(QChar::LineSeparator);
+        constexpr double kSlack = 0.5;
+        fitting = widest * scale <= box.x + kSlack &&
+                  double(lines.size() + endsInBreak) * kLineHeight * scale <= box.y + kSlack;
+    }
     if (!fitting && !isLastTry) return false;
     fontSize = size;
-    toUnits = units;
+    toUnits = QTransform::fromScale(scale, scale);
     PlaceLines(lines, width);
     return fitting;
 }
 
+// The lines are centred on the box's middle, as a label places them.
+bool TextBlock::IsInsideEllipse(const std::vector<Line>& lines, double scale) const {
+    const double width = box.x / scale;
+    const double height = double(lines.size()) * kLineHeight;
+    for (size_t index = 0; index < lines.size(); ++index) {
+        const Line& line = lines[index];
+        const double start = pieces[line.first].left;
+        QRectF ink;
+        for (size_t at = line.first; at <= line.last; ++at) ink |= pieces[at].ink.translated(-start, 0);
+        if (line.isHyphenated) ink |= hyphenInk.translated(pieces[line.last].right - start, 0);
+        if (ink.isNull()) continue;
+        ink.translate((width - line.width) * style.alignment - width / 2,
+                      double(index) * kLineHeight + kBaseline - height / 2);
+        for (const QPointF corner : {ink.topLeft(), ink.topRight(), ink.bottomLeft(), ink.bottomRight()})
+            if (!LiesInEllipse(corner, width / 2, box.y / scale / 2)) return false;
+    }
+    return true;
+}
+
 // The blank before each line becomes its line break. After a hyphen, a line break is put in, and the text after it
-// moves up by one letter in the layout.
+// moves up by one letter in the layout; a hyphenation point where a line ends becomes the hyphen.
 void TextBlock::PlaceLines(const std::vector<Line>& lines, double width) {
     placed = lines;
     insertions.clear();
-    QString broken = markup.text;
+    QString broken = Unhyphenated(markup.text);
     for (size_t index = lines.size() - 1; index >= 1 && index < lines.size(); --index) {
         const int start = lines[index].start;
-        if (EndsCompound(markup.text, start)) {
+        if (lines[index - 1].isHyphenated) {
+            broken[start - 1] = u'-';
+            broken.insert(start, QChar::LineSeparator);
+            insertions.insert(insertions.begin(), start);
+        } else if (EndsCompound(markup.text, start)) {
             broken.insert(start, QChar::LineSeparator);
             insertions.insert(insertions.begin(), start);
         } else {
@@ -160,16 +274,32 @@ void TextBlock::PlaceLines(const std::vector<Line>& lines, double width) {
     layout.endLayout();
 }
 
+std::string TextBlock::Unmarked(std::string_view text) {
+    return QString::fromUtf8(text).remove(kPhraseMark).remove(kHyphenPoint).toStdString();
+}
+
 int TextBlock::ToLayout(int at) const {
     return at + int(std::ranges::upper_bound(insertions, at) - insertions.begin());
 }
 
 QRectF TextBlock::Bounds() const { return toUnits.mapRect(taken); }
 
+std::vector<QRectF> TextBlock::InkBoxes() const {
+    std::vector<QRectF> boxes;
+    for (int index = 0; index < layout.lineCount(); ++index) {
+        const QTextLine line = layout.lineAt(index);
+        const QRectF ink = InkOf(layout.glyphRuns(line.textStart(), line.textLength()));
+        if (!ink.isNull()) boxes.push_back(toUnits.mapRect(ink));
+    }
+    return boxes;
+}
+
 QStringList TextBlock::Lines() const {
     QStringList texts;
-    for (const Line& line : placed)
-        texts.append(markup.text.mid(line.start, line.end - line.start).remove(kPhraseMark));
+    for (const Line& line : placed) {
+        QString shown = markup.text.mid(line.start, line.end - line.start).remove(kPhraseMark).remove(kHyphenPoint);
+        texts.append(line.isHyphenated ? shown + u'-' : shown);
+    }
     return texts;
 }
 

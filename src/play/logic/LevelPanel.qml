@@ -34,7 +34,8 @@ CanvasGroup {
         Image {
             objectName: "questionBlockRect"; pivot: "0.5,0.5"; at: "0,880"; size: "1240x380"
 
-            Title { objectName: "questionTXT"; at: "0,18"; size: "1100x270"; fontSize: 76; weight: 700 }
+            // The question stands alone, so it may shrink further before a word of it breaks.
+            Title { objectName: "questionTXT"; at: "0,18"; size: "1100x270"; fontSize: 76; weight: 700; floor: 0.58 }
         },
         Node { id: titleSlot; anchor: Node.Top; at: "0,-182" },
         IconButton {

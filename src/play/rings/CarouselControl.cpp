@@ -1,6 +1,7 @@
 #include "play/rings/CarouselControl.h"
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 #include <stdexcept>
 
@@ -11,6 +12,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Strings.h"
+#include "engine/scene/TextBlock.h"
 #include "platform/Haptics.h"
 #include "play/rings/RingAngles.h"
 #include "shell/sound/SoundManager.h"
@@ -73,9 +75,20 @@ void CarouselControl::Init(const std::vector<std::string>& keyValues, TaskType t
         if (value == keyValues.front()) FirstItem = cell.get();
         CarouselItems.push_back(std::move(cell));
     }
+    EvenOutTexts();
     SetRotation(0);
     SelectItem(CarouselItems.front().get(), false);
     SetMusicLockState(true);
+}
+
+// A text shrinks only so far below the others before its words break; one that cannot break and must shrink further
+// takes the whole ring down with it, so that no text looks much smaller than its neighbours.
+void CarouselControl::EvenOutTexts() const {
+    double largest = std::numeric_limits<double>::infinity();
+    for (const auto& cell : CarouselItems)
+        if (const std::optional<double> size = cell->TextSize())
+            largest = std::min(largest, *size / TextBlock::kShrinkFloor);
+    for (const auto& cell : CarouselItems) cell->LimitTextSize(largest);
 }
 
 void CarouselControl::ClearCarousel() {

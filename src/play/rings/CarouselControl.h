@@ -73,6 +73,7 @@ private:
     void SelectByFinger(CarouselItem* cell, bool isByClick);
 
     int IndexOf(const CarouselItem* cell) const;
+    void EvenOutTexts() const;
     CarouselItem* Neighbour(int places) const;
     void SetGoalAngle(double angle);
     void SetRotation(double angle);

@@ -70,6 +70,7 @@ void Pop(Node& mark) {
 
 CarouselItem::CarouselItem(Node& ring, double diameter) : Component("CarouselItem", ring), InputArea(Found{Root()}) {
     Root().SetSize({diameter, diameter});
+    face.KeepTextInsideRim(diameter);
     face.description.SetFontSize(diameter * kFontSizePerDiameter);
 }
 
@@ -199,6 +200,15 @@ void CarouselItem::OnLongPress() {
     // It is the value that is a sound, whatever kind of cell shows it.
     if (!KeyValue.starts_with(kSoundMarker)) ScaleUpLongPressBlock();
     Log::Info("OnLongPress");
+}
+
+std::optional<double> CarouselItem::TextSize() const {
+    if (!face.description.IsActive() || face.description.Text().empty()) return std::nullopt;
+    return face.description.FontSize();
+}
+
+void CarouselItem::LimitTextSize(double size) const {
+    if (size < face.description.GivenFontSize()) face.description.SetFontSize(size);
 }
 
 void CarouselItem::ScaleUpLongPressBlock() const { context.longPressBlock->GrowFrom(Root(), face); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,11 @@ public:
 
     void ScaleUpLongPressBlock() const;
     void ScaleDownLongPressBlock() const;
+
+    /// The size its text is drawn at, when it shows one.
+    std::optional<double> TextSize() const;
+    /// Lets its text grow no larger than that.
+    void LimitTextSize(double size) const;
 
     bool IsRight() const { return answerType == AnswerType::Right; }
     bool IsWrong() const { return answerType == AnswerType::Wrong; }

@@ -4,10 +4,7 @@ Image {
     objectName: "disc"
     anchor: Node.Fill
 
-    Label {
-        objectName: "description"; anchor: Node.Fill; at: "0,4"; size: "-8x-72"
-        families: Theme.families; weight: 700
-    }
+    Label { objectName: "description"; round: true; families: Theme.families; weight: 700 }
     Image {
         objectName: "mask"; anchor: Node.Fill; size: "-4x-4"; active: false
 

@@ -17,8 +17,9 @@ void LongPressBlock::GrowFrom(const Node& cell, const CellFace& original) {
     face.disc.SetSprite(original.disc.GetSprite());
     face.mask.SetSprite(original.mask.GetSprite());
     face.border.SetSprite(original.border.GetSprite());
+    face.KeepTextInsideRim(cell.Size().x);
     face.description.SetText(original.description.Text());
-    face.description.SetFontSize(original.description.FontSize());
+    face.description.SetFontSize(original.description.GivenFontSize());
     face.description.SetColor(original.description.GetColor());
 
     Node& block = Root();

@@ -7,6 +7,7 @@
 #include "engine/Resources.h"
 #include "engine/Strings.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/TextBlock.h"
 #include "platform/Device.h"
 #include "services/analytics/FirebaseAnalyticsPlugin.h"
 #include "services/messaging/FirebaseMessagingPlugin.h"
@@ -130,5 +131,6 @@ std::string JoinWords(std::initializer_list<std::string> words) {
     for (const std::string& word : words) joined.append(joined.empty() ? "" : between).append(word);
     return joined;
 }
+std::string TranslateForOutside(LocalizationKeys key) { return TextBlock::Unmarked(Translate(key)); }
 
 }  // namespace lumarix

@@ -49,5 +49,7 @@ private:
 std::string Translate(LocalizationKeys key);
 /// Words put together as the player's language writes them.
 std::string JoinWords(std::initializer_list<std::string> words);
+/// Without the marks that tell the game's labels where a line may break, for what leaves the game.
+std::string TranslateForOutside(LocalizationKeys key);
 
 }  // namespace lumarix

@@ -6,6 +6,7 @@
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Strings.h"
+#include "engine/scene/TextBlock.h"
 #include "events/calendar/CalendarEventsController.h"
 #include "platform/Notifications.h"
 #include "shell/localization/LocalizationController.h"
@@ -121,7 +122,9 @@ void NotificationsManager::TryToRemoveScheduledNotificationByType(LocalNotificat
 void NotificationsManager::Schedule(LocalNotificationType type, LocalTime deliveryTime) {
     const NotificationKind kind = KindOf(type);
     const auto textOf = [&](LocalizationKeys key) {
-        return kind.calendarNumber ? ReplaceCalendarEventNotificationsText(Translate(key)) : Translate(key);
+        const std::string text =
+            kind.calendarNumber ? ReplaceCalendarEventNotificationsText(Translate(key)) : Translate(key);
+        return TextBlock::Unmarked(text);
     };
     SendNotificationAndroid(textOf(kind.TitleKey()), textOf(kind.BodyKey()), std::string(kind.channelId), deliveryTime,
                             kind.hasBadge, type);

@@ -31,8 +31,8 @@ constexpr double kSupportButtonOffSeconds = 10;
 
 void SendEmail() {
     const SupportMail mail{FirebaseRemoteConfigPlugin::Instance->GetSupportEmail(),
-                           Translate(LocalizationKeys::Subject_SupportEmail),
-                           Translate(LocalizationKeys::Body_SupportEmail)};
+                           TranslateForOutside(LocalizationKeys::Subject_SupportEmail),
+                           TranslateForOutside(LocalizationKeys::Body_SupportEmail)};
     Device::Instance->OpenUrl(mail.ToLink(Device::Instance->facts, GameConfig::Instance->GetEncryptedExtraInfo()));
 }
 

@@ -67,11 +67,14 @@ TEST_F(Language, EveryTranslatedLabelFitsItsPlaceInEveryLanguage) {
             label->SetText(std::regex_replace(table.Translate(*key, language), placeholder, "99"));
             EXPECT_TRUE(label->Fits()) << label->Key() << " in " << NameOf(language) << ": " << label->Text();
             EXPECT_GE(label->FontSize(), TextBlock::kSmallestFont) << label->Key();
+            EXPECT_GE(label->FontSize(), TextBlock::kShrinkFloor * label->GivenFontSize() - 0.01)
+                << label->Key() << " in " << NameOf(language) << ": " << label->Text();
         }
     }
 }
 
-// What a player sees is drawn at the smallest size or larger, once the scaling of every item above it is counted.
+// What a player sees is drawn at the smallest size or larger, once the scaling of every item above it is counted. Only
+// a word in a cell may go smaller, for it must keep inside its rim.
 TEST_F(Language, TheLevelAndTheMapShowNoTextBelowTheSmallestSize) {
     for (const std::string language : {"EN", "DE", "EL", "JA"}) {
         SCOPED_TRACE(language);
@@ -85,7 +88,8 @@ TEST_F(Language, TheLevelAndTheMapShowNoTextBelowTheSmallestSize) {
             EXPECT_GT(texts.size(), 5U);
             for (const VisibleText& each : texts) {
                 EXPECT_TRUE(each.fits) << each.view << ": " << each.text;
-                EXPECT_GE(each.size, TextBlock::kSmallestFont - 0.01) << each.view << ": " << each.text;
+                EXPECT_GE(each.size, each.smallest - 0.01) << each.view << ": " << each.text;
+                EXPECT_TRUE(each.smallest >= TextBlock::kSmallestFont - 0.01 || each.view == "GameView") << each.text;
             }
             if (onMap) {
                 player->TapWhenReady("LevelIcon.Click:5");
