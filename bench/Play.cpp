@@ -73,20 +73,8 @@ public:
     std::string scene;
     std::map<std::string, std::vector<double>> milliseconds;
     int framesPerDraw = 1;
-    /// Takes the result screen's shine away, to tell what it costs.
-    bool withoutShine = false;
 
 private:
-    void HideShine() {
-        for (Node* view : player.game.stage.Canvas().Children())
-            if (view->componentName == "ResultType1View") HideNamed(*view, "shine");
-    }
-
-    static void HideNamed(Node& node, const QString& name) {
-        if (node.objectName() == name) node.SetActive(false);
-        for (Node* child : node.Children()) HideNamed(*child, name);
-    }
-
     static std::vector<std::string> Campaign(int levels) {
         std::vector<std::string> names;
         for (int id = 0; id < levels - kShippedLevels; ++id) names.push_back(fmt::format("Task_{0}_EN", 100'000 + id));
@@ -113,7 +101,6 @@ private:
         frame.start();
         player.game.engine.Step();
         if (++frames % framesPerDraw != 0) return;
-        if (withoutShine) HideShine();
         player.game.stage.Present();
         QEvent draw(QEvent::UpdateRequest);
         QCoreApplication::sendEvent(&player.game.stage, &draw);
@@ -151,17 +138,15 @@ void MeasureFrames(const std::filesystem::path& data, int levels) {
     session.scene.clear();
     player.Relaunch();
     player.game.stage.show();
-    // The last round is played once more without the shine, which is then all that differs.
-    for (int round = 0; round < 4; ++round) {
-        session.withoutShine = round == 3;
+    for (int round = 0; round < 3; ++round) {
         session.GoOnToNextLevel();
         session.LeaveForTheMap();
-        session.scene = session.withoutShine ? "" : "opening";
+        session.scene = "opening";
         player.TapWhenReady(fmt::format("LevelIcon.Click:{0}", GameManager::Instance->CurrentLevelIndex));
         player.Wait(1.5);
-        session.scene = session.withoutShine ? "" : "rings";
+        session.scene = "rings";
         session.WinLevel();
-        session.scene = session.withoutShine ? "resultWithoutShine" : "result";
+        session.scene = "result";
         player.Wait(4);
         session.scene.clear();
     }

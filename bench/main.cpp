@@ -36,10 +36,6 @@ void ReportFrames(const Figures& usual, const Figures& large) {
         usualSum += usual.at(scene + "50");
         largeSum += large.at(scene + "50");
     }
-    const double withoutShine = usual.at("resultWithoutShine50");
-    Note("Frames, result without its shine: median", withoutShine, "ms");
-    Row("The result's shine, against the rest of its frame", (usual.at("result50") - withoutShine) / withoutShine,
-        "times", 1);
     Row("Median frames with 5,000 levels", largeSum / usualSum, "times", 1.2);
 }
 

@@ -110,7 +110,6 @@ void ResultType1View::ShowLook(Outcome outcome) {
     bgImage.SetSprite(Sprite::Art(kLooks[static_cast<int>(outcome)].background));
     feedBackPanelImage.SetLook(static_cast<int>(outcome));
     SetStarsImages(outcome);
-    shine.SetActive(outcome != Outcome::Lost);
 }
 
 void ResultType1View::SetStarsImages(Outcome outcome) {
@@ -183,7 +182,6 @@ void ResultType1View::CloseView(Action onCompleteAction) {
     Animations::HideLevelResultPanelAnimation(panel, [this, onCompleteAction] {
         container.TweenAlpha(0, kFadeSeconds).Eased(Ease::Linear);
         sagewickAnimation.ClearTracks();
-        shine.SetActive(false);
         Invoke(onCompleteAction);
     });
 }

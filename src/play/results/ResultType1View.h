@@ -45,7 +45,6 @@ private:
     Label& answersAmount = Find("answersAmount");
     Image& bgImage = Find("bgImage");
     Plate& feedBackPanelImage = Find("feedBackPanelImage");
-    Node& shine = Find("shine");
     Rig& sagewickAnimation = Find("sagewickAnimation");
     Button& continueButton = Find("continueButton");
     Button& retryButton = Find("retryButton");

@@ -11,7 +11,6 @@ Screen {
         Node {
             anchor: Node.Top
 
-            Rig { objectName: "shine"; at: "0,-60"; size: "1400x1400"; rig: "shine"; loops: "Loop"; active: false }
             Rig { objectName: "sagewickAnimation"; at: "0,90"; size: "560x653"; rig: "sagewick" }
         }
         Image { objectName: "bgImage"; anchor: Node.Bottom; art: "results/cardWin" }
