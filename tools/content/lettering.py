@@ -5,6 +5,8 @@ from functools import cache
 
 from PIL import ImageFont
 
+import hyphens
+import phrases
 from hyphens import MARK as HYPHEN_POINT
 
 OPEN_SANS = "/usr/share/fonts/truetype/open-sans/OpenSans-Bold.ttf"
@@ -19,10 +21,15 @@ _SMALLEST_IN_CELL = 20
 # The game wraps a round text at these shares of its width, narrower and narrower, until its lines keep inside.
 _ROUND_WRAPS = (1, 0.9, 0.8, 0.7, 0.6)
 _UNASSIGNED = "\U0010fffe"
-_PHRASE_MARK = "\u200b"
+_PHRASE_MARK = phrases.MARK
 _BLANKS = f" \n{_PHRASE_MARK}{HYPHEN_POINT}"
 _CLOSING = "!?:;.,)]}»%…、。，．！？）」』〉》"
 _OPENING = "([{«¿¡„“「『〈《"
+
+
+def unmarked(text):
+    """The text without the marks of where its lines may break."""
+    return hyphens.unmarked(phrases.unmarked(text))
 
 
 @dataclass(frozen=True)
@@ -126,7 +133,7 @@ def _inside_ellipse(lines, path, box):
 
 def _fits(text, path, box):
     def width(line):
-        shown = line.rstrip(_BLANKS).replace(_PHRASE_MARK, "").replace(HYPHEN_POINT, "")
+        shown = unmarked(line.rstrip(_BLANKS))
         return box.floor * sum(_advance(path, character) for character in shown)
 
     for with_hyphens in (False, True):
@@ -145,7 +152,7 @@ def _fits(text, path, box):
 def fault(text, is_japanese, box):
     """Why the text cannot be shown in the box, or None."""
     path = M_PLUS if is_japanese else OPEN_SANS
-    for character in text.replace(_PHRASE_MARK, "").replace(HYPHEN_POINT, ""):
+    for character in unmarked(text):
         if not has_glyph(path, character):
             return f'has "{character}", which the font lacks'
     return None if _fits(text, path, box) else f"is too long for {box.name}"

@@ -5,7 +5,6 @@ from dataclasses import dataclass
 
 import hyphens
 import lettering
-import phrases
 from sources import LANGUAGES, ContentError, Line, read_sections
 
 PAIRS = 9
@@ -43,9 +42,7 @@ class Level:
         return {"type": self.type, "question": self.question[language], "info": self.topic, "questionItemArray": items}
 
 
-def unmarked(text):
-    """The text without the marks of where its lines may break."""
-    return hyphens.unmarked(phrases.unmarked(text))
+unmarked = lettering.unmarked
 
 
 def _gives_away(title, answer):
