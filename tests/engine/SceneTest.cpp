@@ -1,5 +1,7 @@
 #include <QBuffer>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QThreadPool>
 #include <atomic>
 #include <cstdlib>
 #include <map>
@@ -14,7 +16,9 @@
 #include "engine/scene/PointerRouter.h"
 #include "engine/scene/Rig.h"
 #include "engine/scene/RigData.h"
+#include "engine/scene/Shade.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/Stage.h"
 #include "engine/scene/TextBlock.h"
 
 // Counts the heap blocks that the whole test program asks for, so that a test can see a frame that asks for some.
@@ -282,6 +286,48 @@ TEST_F(Frames, AFrameThatAddsNothingAsksTheHeapForNothing) {
     const long before = heapBlocks;
     for (int index = 0; index < 120; ++index) frame(index);
     EXPECT_EQ(heapBlocks - before, 0);
+}
+
+// While only slow clips move, the frames between theirs would show nothing and are left out; a change in one of them
+// shows in the next, and one that a finger sets going at once. Such small changes are painted by one thread.
+TEST(Stages, WhileOnlySlowClipsMoveTheFramesBetweenThemAreLeftOutAndPaintedAlone) {
+    Stage stage({480, 960}, {});
+    Node slow;
+    Node quick;
+    Shade screen;
+    for (Node* node : {&slow, &quick}) {
+        node->SetParent(stage.Canvas());
+        node->SetSize({100, 100});
+    }
+    screen.setProperty("anchor", Node::Fill);
+    screen.SetParent(stage.Canvas());
+    const auto pool = [] { return QThreadPool::globalInstance()->maxThreadCount(); };
+    for (int frame = 1; frame <= 8; ++frame) {
+        slow.SetAlpha(1 - frame / 100.0);
+        stage.Present();
+    }
+    EXPECT_EQ(pool(), 1);
+
+    // The frame after a slow one is left out, and the change waits for the next.
+    stage.Present();
+    quick.SetAlpha(0.5);
+    stage.Present();
+    EXPECT_EQ(quick.opacity(), 1);
+    stage.Present();
+    EXPECT_EQ(quick.opacity(), 0.5);
+    stage.Present();
+
+    // A finger's change is shown at once.
+    QMouseEvent press(QEvent::MouseButtonPress, {10, 10}, {10, 10}, Qt::LeftButton, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(&stage, &press);
+    quick.SetAlpha(0.25);
+    stage.Present();
+    EXPECT_EQ(quick.opacity(), 0.25);
+
+    // What changes the whole window is painted by all the pool's threads.
+    screen.SetAlpha(0.5);
+    stage.Present();
+    EXPECT_EQ(pool(), QThread::idealThreadCount());
 }
 
 // A level's pictures come as file bytes, and are kept in whatever form costs least until they are drawn.

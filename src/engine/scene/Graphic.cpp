@@ -109,6 +109,7 @@ void Graphic::OnPresent(const Projection& projection) {
         isStale = false;
         needsTexture = true;
         update();
+        Changed(false);
     }
 
     const Vec2 centre = LowerLeft() + size / 2 + raster.offset;
@@ -123,7 +124,10 @@ void Graphic::OnPresent(const Projection& projection) {
                         : QTransform::fromTranslate(std::round(placed.dx() + kTieBreak),
                                                     std::round(placed.dy() + kTieBreak));
     }
-    if (std::exchange(placement, placed) != placed) update();
+    if (std::exchange(placement, placed) != placed) {
+        update();
+        Changed(false);
+    }
     pixelRatio = projection.pixelRatio;
 }
 

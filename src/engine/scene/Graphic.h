@@ -50,6 +50,7 @@ protected:
 
     void OnPresent(const Projection& projection) override;
     void OnConceal() override;
+    QRectF DrawnBounds() const override { return placement.mapRect(QRectF(raster.image.rect())); }
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
 
     Sweep sweep = Rightwards;

@@ -115,6 +115,12 @@ void Node::SetSortingOrder(int order) {
     if (parentNode) parentNode->childNodes.reset();
 }
 
+void Node::Changed(bool isSlow, bool isOwnOnly) {
+    if (!isSlow && !movesSlowly) ++quickChanges;
+    const QRectF drawn = DrawnBounds();
+    changedPixels += isOwnOnly || Children().empty() ? drawn.width() * drawn.height() : qInf();
+}
+
 void Node::itemChange(ItemChange change, const ItemChangeData& data) {
     if (change == ItemParentHasChanged) parentNode = qobject_cast<Node*>(data.item);
     if (change == ItemChildAddedChange || change == ItemChildRemovedChange) {
@@ -132,8 +138,11 @@ void Node::Present(const Projection& ofParent) {
     ShowToQt(true);
     const double shown = std::clamp(ShownAlpha(), 0.0, 1.0);
     const bool rests = shown == std::exchange(askedOpacity, shown);
-    if (shown != qtOpacity && (rests || std::abs(shown - qtOpacity) >= kLeastOpacity * ofParent.StepsToShow()))
+    if (const double step = std::abs(shown - qtOpacity);
+        shown != qtOpacity && (rests || step >= kLeastOpacity * ofParent.StepsToShow())) {
         setOpacity(qtOpacity = shown);
+        Changed(!rests && step < kLeastOpacity * 2, false);
+    }
 
     Projection projection = ofParent;
     projection.toDevice = ToParent() * ofParent.toDevice;
@@ -157,8 +166,11 @@ void Node::Present(const Projection& ofParent) {
 
 Projection Node::Clipped(const Projection& projection) {
     const QRect box = projection.toDevice.mapRect(Bounds()).toRect();
-    setPosition(QPointF(box.topLeft()) / projection.pixelRatio);
-    setSize(QSizeF(box.size()) / projection.pixelRatio);
+    const QPointF position = QPointF(box.topLeft()) / projection.pixelRatio;
+    const QSizeF size = QSizeF(box.size()) / projection.pixelRatio;
+    if (position != this->position() || size != this->size()) Changed(false, false);
+    setPosition(position);
+    setSize(size);
     Projection inside = projection;
     inside.toDevice *= QTransform::fromTranslate(-box.x(), -box.y());
     return inside;
@@ -172,7 +184,9 @@ void Node::Conceal() {
 }
 
 void Node::ShowToQt(bool shown) {
-    if (std::exchange(isShownToQt, shown) != shown) setVisible(shown);
+    if (std::exchange(isShownToQt, shown) == shown) return;
+    setVisible(shown);
+    Changed(false, false);
 }
 
 }  // namespace lumarix

@@ -127,6 +127,13 @@ public:
     QTransform ToParent() const;
     /// Hands this frame's state of the node and of everything inside it to Qt.
     void Present(const Projection& ofParent);
+    /// How many of the changes handed to Qt were not slow ones: a frame that takes no slow steps would have shown them.
+    static unsigned long long QuickChanges() { return quickChanges; }
+    /// About how many device pixels the changes handed to Qt since the last call cover. Qt draws them again, with
+    /// whatever lies over and under them.
+    static double TakeChangedPixels() { return std::exchange(changedPixels, 0); }
+    /// Set by whatever moves it, for the frame to come.
+    bool movesSlowly = false;
 
     /// Set on the root of a component's layout.
     std::string componentName;
@@ -141,6 +148,10 @@ protected:
     virtual void OnPresent(const Projection&) {}
     virtual void OnConceal() {}
     virtual void OnChildrenChanged() {}
+    /// What Qt draws of the node itself, from its item's origin in device pixels.
+    virtual QRectF DrawnBounds() const { return {}; }
+    /// Counts a change handed to Qt. One that is not the node's own only, such as a fade, changes what lies inside.
+    void Changed(bool isSlow, bool isOwnOnly = true);
 
     QRectF Bounds() const;
     bool HasOwnSize() const { return !extent.isNull() || anchor >= Fill; }
@@ -186,6 +197,9 @@ private:
     Tween shake;
     Node* parentNode = nullptr;
     mutable std::optional<std::vector<Node*>> childNodes;
+
+    static inline unsigned long long quickChanges = 0;
+    static inline double changedPixels = 0;
 };
 
 }  // namespace lumarix

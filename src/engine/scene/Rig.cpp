@@ -156,11 +156,15 @@ void Rig::OnPresent(const Projection& projection) {
     Place(placing);
     const std::vector<Placement>& placements = placing;
     const bool isWorthShowing = IsWorthShowing(placements, projection);
+    Projection quickly = projection;
+    quickly.takesSlowSteps = false;
+    const bool isSlow = !IsWorthShowing(placements, quickly);
     asked = placements;
     if (!isWorthShowing) return;
     for (size_t index = 0; index < parts.size(); ++index) {
         Image* const part = parts[index];
         if (!part) continue;
+        part->movesSlowly = isSlow;
         const Placement& placement = placements[index];
         part->SetSprite(placement.art);
         part->SetSize(placement.size);

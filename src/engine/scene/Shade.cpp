@@ -8,7 +8,10 @@ namespace lumarix {
 void Shade::OnPresent(const Projection& projection) {
     const QRectF pixels = projection.toDevice.mapRect(Bounds()).toRect();
     const QRectF placed(pixels.topLeft() / projection.pixelRatio, pixels.size() / projection.pixelRatio);
-    if (std::exchange(box, placed) != placed) update();
+    if (std::exchange(box, placed) == placed) return;
+    update();
+    pixelRatio = projection.pixelRatio;
+    Changed(false);
 }
 
 QSGNode* Shade::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {

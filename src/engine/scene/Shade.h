@@ -15,10 +15,12 @@ public:
 protected:
     void OnPresent(const Projection& projection) override;
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
+    QRectF DrawnBounds() const override { return {box.topLeft() * pixelRatio, box.size() * pixelRatio}; }
 
 private:
     QColor color = Qt::black;
     QRectF box;
+    double pixelRatio = 1;
 };
 
 }  // namespace lumarix

@@ -1,10 +1,15 @@
 #include "engine/scene/Stage.h"
 
+#include <QThread>
+#include <QThreadPool>
+
 namespace lumarix {
 namespace {
 
 constexpr double kUnitsPerWheelAngle = 3;
 constexpr int kFramesToSharpen = 4;
+/// A frame that changes less than this share of the window is drawn by one of the painter's threads.
+constexpr double kShareDrawnAlone = 1.0 / 8;
 // The shapes of phones, width over height, which the canvas grows to fill; past them the sky shows.
 constexpr double kWidestShape = 9.0 / 16;
 constexpr double kTallestShape = 9.0 / 21;
@@ -29,6 +34,7 @@ Stage::Stage(QSize size, Sprite sky) {
 
 void Stage::resizeEvent(QResizeEvent* event) {
     QQuickWindow::resizeEvent(event);
+    skipsQuickFrames = false;
     FitCanvas();  // before the next frame, for a tap may come first
     Resized();
 }
@@ -60,17 +66,29 @@ void Stage::FitCanvas() {
 }
 
 void Stage::Present(bool isExact) {
+    takesSlowSteps = !takesSlowSteps;
+    // A frame that takes no slow steps after one in which only slow clips moved would show nothing.
+    if (!isExact && !takesSlowSteps && skipsQuickFrames) return;
+    const unsigned long long quickChanges = Node::QuickChanges();
     FitCanvas();
     const double ratio = devicePixelRatio();
     const double scale = PixelsPerUnit();
     const Vec2 window = Vec2{double(width()), double(height())} * ratio;
     backdrop.SetActive((window - canvas.Size() * scale).Length() >= 1);
     backdrop.SetSize(window);
-    takesSlowSteps = !takesSlowSteps;
     backdrop.Present(
         {QTransform::fromTranslate(window.x / 2, window.y / 2).scale(1, -1), 1, ratio, isExact, takesSlowSteps});
     const Projection projection{WorldToDevice(), scale, ratio, isExact, takesSlowSteps};
     InvokeSafely([this, &projection] { canvas.Present(projection); });  // small enough to need no heap block
+    skipsQuickFrames = !isExact && Node::QuickChanges() == quickChanges;
+    DrawAloneWhenLittleChanges(Node::TakeChangedPixels() < window.x * window.y * kShareDrawnAlone);
+}
+
+// Qt's painter hands each fill of a hundred lines or more to the threads of its pool, in pieces, and waits for them.
+// On the small changes of a still screen the hand-overs cost more than they save: one thread takes all the pieces.
+void Stage::DrawAloneWhenLittleChanges(bool isLittle) {
+    if (std::exchange(drawsAlone, isLittle) == isLittle) return;
+    QThreadPool::globalInstance()->setMaxThreadCount(isLittle ? 1 : QThread::idealThreadCount());
 }
 
 QImage Stage::Screenshot() {
@@ -85,6 +103,7 @@ PointerEvent Stage::ToPointerEvent(QPointF inWindow) const {
 
 bool Stage::event(QEvent* event) {
     if (!event->isPointerEvent()) return QQuickWindow::event(event);
+    skipsQuickFrames = false;  // what a finger sets going shows at once
     InvokeSafely([&] { Route(*event); });
     event->accept();
     return true;

@@ -39,6 +39,7 @@ private:
     double PixelsPerUnit() const;
     QTransform WorldToDevice() const;
     void FitCanvas();
+    void DrawAloneWhenLittleChanges(bool isLittle);
     PointerEvent ToPointerEvent(QPointF inWindow) const;
     void Route(QEvent& event);
     void RouteTouch(const QTouchEvent& touch);
@@ -48,6 +49,9 @@ private:
     PointerRouter pointer{canvas};
     std::optional<int> finger;
     bool takesSlowSteps = false;
+    /// Only slow clips moved in the last frame, so the next one that takes no slow steps would show nothing.
+    bool skipsQuickFrames = false;
+    bool drawsAlone = false;
 };
 
 }  // namespace lumarix
