@@ -1,5 +1,6 @@
 #include "engine/scene/Sprite.h"
 
+#include <QBuffer>
 #include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -14,7 +15,8 @@ namespace lumarix {
 struct Sprite::Source {
     std::string name;
     QString file;
-    QImage decoded;
+    /// A photograph's file, read at each size it is drawn at.
+    QByteArray photograph;
     std::optional<QSizeF> size;
 
     bool IsDrawing() const { return file.endsWith(u".svg"); }
@@ -39,13 +41,14 @@ Sprite Sprite::Load(std::string_view path) {
 
 Sprite Sprite::Decode(std::string_view bytes) {
     static std::atomic<int> count;
-    QImage picture = QImage::fromData(QByteArrayView(bytes.data(), std::ssize(bytes)));
-    // A level's photographs wait whole until they are drawn, at whatever size the screen asks; without transparency
-    // they need three bytes a pixel, not four.
-    if (!picture.hasAlphaChannel()) picture.convertTo(QImage::Format_RGB888);
+    // Read whole here once, to know that it is a picture; drawn, it is read again at the size the screen asks, which
+    // for a cell is a small share of its pixels.
+    QByteArray photograph(bytes.data(), std::ssize(bytes));
+    const QImage picture = QImage::fromData(photograph);
     Sprite sprite;
     if (!picture.isNull())
-        sprite.source = std::make_shared<Source>(Source{fmt::format("#{0}", ++count), {}, picture, picture.size()});
+        sprite.source = std::make_shared<Source>(
+            Source{fmt::format("#{0}", ++count), {}, std::move(photograph), QSizeF(picture.size())});
     return sprite;
 }
 
@@ -67,9 +70,17 @@ void Sprite::Draw(QPainter& painter, const QRectF& target) const {
     if (source->IsDrawing()) return QSvgRenderer(source->file).render(&painter, target);
 
     // Scaled beforehand, since the painter's own filter skips pixels when it shrinks by more than half.
-    const QImage picture = source->decoded.isNull() ? QImage(source->file) : source->decoded;
     const QSize pixels = painter.transform().mapRect(target).size().toSize();
-    painter.drawImage(target, picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    if (pixels.isEmpty()) return;
+    QBuffer photograph;
+    photograph.setData(source->photograph);
+    QImageReader reader;
+    if (source->photograph.isEmpty())
+        reader.setFileName(source->file);
+    else
+        reader.setDevice(&photograph);
+    reader.setScaledSize(pixels);
+    painter.drawImage(target, reader.read());
 }
 
 }  // namespace lumarix
