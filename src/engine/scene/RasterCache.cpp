@@ -5,7 +5,7 @@
 namespace lumarix::RasterCache {
 namespace {
 
-constexpr qsizetype kMaxBytes = 12 * 1024 * 1024;
+constexpr qsizetype kMaxBytes = 11 * 1024 * 1024;
 
 QCache<QString, QImage> cache(kMaxBytes);
 
