@@ -343,16 +343,19 @@ TEST(Pictures, ADecodedPictureDrawsInItsOwnColoursWithItsTransparency) {
         ASSERT_TRUE(picture);
         EXPECT_EQ(picture.Size(), (Vec2{64, 32}));
 
-        QImage drawn(32, 16, QImage::Format_ARGB32_Premultiplied);
-        drawn.fill(QColor(0, 0, 255));
-        QPainter painter(&drawn);
-        picture.Draw(painter, QRectF(0, 0, 32, 16));
-        painter.end();
-        const QColor middle = drawn.pixelColor(16, 8);
-        const QColor expected = std::string_view(format) == "PNG" ? QColor(0, 0, 255) : QColor(200, 40, 90);
-        EXPECT_NEAR(middle.red(), expected.red(), 4) << format;
-        EXPECT_NEAR(middle.green(), expected.green(), 4) << format;
-        EXPECT_NEAR(middle.blue(), expected.blue(), 4) << format;
+        // Drawn small for a cell and then larger, as a picture seen up close, it is read again from its file.
+        for (const QSize size : {QSize(32, 16), QSize(96, 48)}) {
+            QImage drawn(size, QImage::Format_ARGB32_Premultiplied);
+            drawn.fill(QColor(0, 0, 255));
+            QPainter painter(&drawn);
+            picture.Draw(painter, QRectF(QPointF(), size));
+            painter.end();
+            const QColor middle = drawn.pixelColor(size.width() / 2, size.height() / 2);
+            const QColor expected = std::string_view(format) == "PNG" ? QColor(0, 0, 255) : QColor(200, 40, 90);
+            EXPECT_NEAR(middle.red(), expected.red(), 4) << format << " at " << size.width();
+            EXPECT_NEAR(middle.green(), expected.green(), 4) << format << " at " << size.width();
+            EXPECT_NEAR(middle.blue(), expected.blue(), 4) << format << " at " << size.width();
+        }
     }
 }
 
