@@ -25,6 +25,9 @@ FrameLoop::FrameLoop(Game& game) : game(game), isFirstFrameShown(game.stage.isEx
     timer.setTimerType(Qt::PreciseTimer);
     timer.callOnTimeout([this] { Tick(); });
     clock.start();
+    game.stage.Woken.Subscribe(*this, [this] {
+        if (isFirstFrameShown && !this->game.IsPaused()) WaitForNextFrame();
+    });
     RunDueSteps();
     if (isFirstFrameShown) {  // the window has been showing the game already
         timer.start(0);
@@ -51,7 +54,12 @@ void FrameLoop::Tick() {
         return timer.start(kPausedPollMilliseconds);
     }
     RunDueSteps();
-    timer.start(std::max(0, qCeil(double(stepsDone) * kStepMilliseconds - double(clock.elapsed()))));
+    WaitForNextFrame();
+}
+
+void FrameLoop::WaitForNextFrame() {
+    const qint64 next = stepsDone + (game.stage.WouldLeaveOutNextFrame() ? 1 : 0);
+    timer.start(std::max(0, qCeil(double(next) * kStepMilliseconds - double(clock.elapsed()))));
 }
 
 /// The time spent waiting is not played out afterwards in a burst of steps.
@@ -63,8 +71,9 @@ void FrameLoop::StartAgain() {
 void FrameLoop::RunDueSteps() {
     const qint64 due = qFloor(double(clock.elapsed()) / kStepMilliseconds) + 1;
     if (due <= stepsDone) return;
-    game.engine.Step(double(std::min(due - std::exchange(stepsDone, due), kMostStepsInAFrame)) * kFixedStep);
-    game.stage.Present();
+    const qint64 frames = due - std::exchange(stepsDone, due);
+    game.engine.Step(double(std::min(frames, kMostStepsInAFrame)) * kFixedStep);
+    game.stage.Present(int(std::min(frames, kMostStepsInAFrame)));
 }
 
 }  // namespace lumarix

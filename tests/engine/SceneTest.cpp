@@ -317,9 +317,23 @@ TEST(Stages, WhileOnlySlowClipsMoveTheFramesBetweenThemAreLeftOutAndPaintedAlone
     EXPECT_EQ(quick.opacity(), 0.5);
     stage.Present();
 
-    // A finger's change is shown at once.
+    // The frame loop may sleep through a frame that would be left out, and hand it over with the next.
+    stage.Present();
+    ASSERT_TRUE(stage.WouldLeaveOutNextFrame());
+    quick.SetAlpha(0.75);
+    stage.Present(2);
+    EXPECT_EQ(quick.opacity(), 0.75);
+    stage.Present(2);
+    ASSERT_TRUE(stage.WouldLeaveOutNextFrame());
+
+    // A finger wakes the loop, and its change is shown at once.
+    int wakes = 0;
+    const Owner owner;
+    stage.Woken.Subscribe(owner, [&] { ++wakes; });
     QMouseEvent press(QEvent::MouseButtonPress, {10, 10}, {10, 10}, Qt::LeftButton, Qt::LeftButton, {});
     QCoreApplication::sendEvent(&stage, &press);
+    EXPECT_EQ(wakes, 1);
+    EXPECT_FALSE(stage.WouldLeaveOutNextFrame());
     quick.SetAlpha(0.25);
     stage.Present();
     EXPECT_EQ(quick.opacity(), 0.25);

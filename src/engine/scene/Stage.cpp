@@ -34,9 +34,9 @@ Stage::Stage(QSize size, Sprite sky) {
 
 void Stage::resizeEvent(QResizeEvent* event) {
     QQuickWindow::resizeEvent(event);
-    skipsQuickFrames = false;
     FitCanvas();  // before the next frame, for a tap may come first
     Resized();
+    Wake();
 }
 
 // The canvas takes a whole number of pixels, so that full screens meet its edges exactly.
@@ -65,8 +65,8 @@ void Stage::FitCanvas() {
     canvas.SetPosition(Vec2{left, kCanvasSize.y * scale - reach.y * scale - top} / scale);
 }
 
-void Stage::Present(bool isExact) {
-    takesSlowSteps = !takesSlowSteps;
+void Stage::Present(bool isExact, int frames) {
+    takesSlowSteps = takesSlowSteps != (frames % 2 == 1);
     // A frame that takes no slow steps after one in which only slow clips moved would show nothing.
     if (!isExact && !takesSlowSteps && skipsQuickFrames) return;
     const unsigned long long quickChanges = Node::QuickChanges();
@@ -92,7 +92,7 @@ void Stage::DrawAloneWhenLittleChanges(bool isLittle) {
 }
 
 QImage Stage::Screenshot() {
-    for (int frame = 0; frame < kFramesToSharpen; ++frame) Present(true);
+    for (int frame = 0; frame < kFramesToSharpen; ++frame) Present(true, 1);
     return grabWindow();
 }
 
@@ -103,10 +103,14 @@ PointerEvent Stage::ToPointerEvent(QPointF inWindow) const {
 
 bool Stage::event(QEvent* event) {
     if (!event->isPointerEvent()) return QQuickWindow::event(event);
-    skipsQuickFrames = false;  // what a finger sets going shows at once
     InvokeSafely([&] { Route(*event); });
     event->accept();
+    Wake();  // what a finger sets going shows at once
     return true;
+}
+
+void Stage::Wake() {
+    if (std::exchange(skipsQuickFrames, false)) Woken();
 }
 
 void Stage::Route(QEvent& event) {

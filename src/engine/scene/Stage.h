@@ -20,8 +20,11 @@ public:
     Node& Canvas() { return canvas; }
     const PointerRouter& Pointer() const { return pointer; }
 
-    /// Hands the scene to Qt, which draws a frame only if something changed.
-    void Present() { Present(false); }
+    /// Hands the scene to Qt, which draws a frame only if something changed. The game's time has gone on by `frames`
+    /// frames since the last call; the loop may sleep through one that would be left out.
+    void Present(int frames = 1) { Present(false, frames); }
+    /// While only slow clips move, the next frame would show nothing, unless a finger or a resize comes first.
+    bool WouldLeaveOutNextFrame() const { return skipsQuickFrames && takesSlowSteps; }
     /// Draws the scene as it would look after a moment's rest.
     QImage Screenshot();
 
@@ -29,13 +32,16 @@ public:
 
     /// The canvas has been fitted to the window's new size.
     Event<> Resized;
+    /// A finger or a resize wants its change shown in the very next frame.
+    Event<> Woken;
 
 protected:
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void Present(bool isExact);
+    void Present(bool isExact, int frames);
+    void Wake();
     double PixelsPerUnit() const;
     QTransform WorldToDevice() const;
     void FitCanvas();
