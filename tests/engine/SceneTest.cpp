@@ -301,6 +301,7 @@ TEST(Stages, WhileOnlySlowClipsMoveTheFramesBetweenThemAreLeftOutAndPaintedAlone
     }
     screen.setProperty("anchor", Node::Fill);
     screen.SetParent(stage.Canvas());
+    screen.SetAlpha(0);
     const auto pool = [] { return QThreadPool::globalInstance()->maxThreadCount(); };
     for (int frame = 1; frame <= 8; ++frame) {
         slow.SetAlpha(1 - frame / 100.0);
@@ -342,6 +343,37 @@ TEST(Stages, WhileOnlySlowClipsMoveTheFramesBetweenThemAreLeftOutAndPaintedAlone
     screen.SetAlpha(0.5);
     stage.Present();
     EXPECT_EQ(pool(), QThread::idealThreadCount());
+}
+
+// A slow fade beneath a popup's dimming, whole or in two halves, waits for as much of it as gets through; beneath a
+// dimming that leaves part of the canvas bare it shows as often as in the open. It comes to rest exactly.
+TEST(Stages, AFadeBeneathADimmingWaitsForAsMuchOfItAsGetsThrough) {
+    using Anchors = std::vector<Node::Anchor>;
+    const std::vector<std::pair<Anchors, bool>> cases = {
+        {{}, false}, {{Node::Fill}, true}, {{Node::LeftHalf, Node::RightHalf}, true}, {{Node::LeftHalf}, false}};
+    for (const auto& [anchors, isDimmed] : cases) {
+        Stage stage({480, 960}, {});
+        Node fading;
+        fading.SetParent(stage.Canvas());
+        fading.SetSize({100, 100});
+        std::vector<std::unique_ptr<Shade>> dimming;
+        for (const Node::Anchor anchor : anchors) {
+            Shade& shade = *dimming.emplace_back(std::make_unique<Shade>());
+            shade.setProperty("anchor", anchor);
+            shade.setProperty("color", QColor("#DB0E0B33"));
+            shade.SetParent(stage.Canvas());
+        }
+        int shown = 0;
+        for (int frame = 1; frame <= 60; ++frame) {
+            const double before = fading.opacity();
+            fading.SetAlpha(1 - frame / 200.0);
+            stage.Present();
+            shown += fading.opacity() != before;
+        }
+        EXPECT_EQ(isDimmed, shown <= 4) << anchors.size() << " shades, fade shown " << shown << " times";
+        for (int frame = 0; frame < 4; ++frame) stage.Present();
+        EXPECT_DOUBLE_EQ(fading.opacity(), 0.7);
+    }
 }
 
 // A level's pictures come as file bytes, and are kept in whatever form costs least until they are drawn.

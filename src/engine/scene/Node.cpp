@@ -11,8 +11,8 @@ struct Anchoring {
     Vec2 stretch;
 };
 
-/// A fade waits until it has gone this far, so that a slow one draws fewer frames. One that comes to rest is shown
-/// exactly.
+/// A fade waits until it has gone this far, so that a slow one draws fewer frames; beneath a popup's dimming, which
+/// lets through a seventh of its light, it goes seven times as far. One that comes to rest is shown exactly.
 constexpr double kLeastOpacity = 1.0 / 64;
 
 constexpr Anchoring kAnchorings[] = {
@@ -20,6 +20,8 @@ constexpr Anchoring kAnchorings[] = {
     {{0, 1}, {}},         {{1, 1}, {}},       {{0, 0}, {}},       {{1, 0}, {}},         {{0.5, 0.5}, {1, 1}},
     {{0.5, 0.5}, {1, 0}}, {{0.5, 1}, {1, 0}}, {{0.5, 0}, {1, 0}}, {{0, 0.5}, {0.5, 1}}, {{1, 0.5}, {0.5, 1}},
 };
+
+double Area(const QRectF& box) { return box.width() * box.height(); }
 
 Vec2 Map(const QTransform& transform, Vec2 point) {
     const QPointF mapped = transform.map(QPointF(point.x, point.y));
@@ -130,6 +132,17 @@ void Node::itemChange(ItemChange change, const ItemChangeData& data) {
     QQuickItem::itemChange(change, data);
 }
 
+Veil Veil::With(const Veil& other) const {
+    if (!other.Dims()) return *this;
+    if (!Dims()) return other;
+    // Halves that meet, whose rounded edges may leave a line of pixels between them or overlap by one.
+    const QRectF both = box.united(other.box);
+    const double seam = std::max(both.width(), both.height());
+    if (passes == other.passes && Area(both) <= Area(box) + Area(other.box) - Area(box & other.box) + seam)
+        return {both, passes};
+    return Area(box) >= Area(other.box) ? *this : other;
+}
+
 // Qt's items all stay at their parent's origin, and each graphic is given its whole transform. An upright one can
 // then land on whole pixels, which keeps it sharp and lets the software renderer copy it instead of resampling.
 void Node::Present(const Projection& ofParent) {
@@ -138,13 +151,14 @@ void Node::Present(const Projection& ofParent) {
     ShowToQt(true);
     const double shown = std::clamp(ShownAlpha(), 0.0, 1.0);
     const bool rests = shown == std::exchange(askedOpacity, shown);
-    if (const double step = std::abs(shown - qtOpacity);
+    if (const double step = std::abs(shown - qtOpacity) * ofParent.seen;
         shown != qtOpacity && (rests || step >= kLeastOpacity * ofParent.StepsToShow())) {
         setOpacity(qtOpacity = shown);
         Changed(!rests && step < kLeastOpacity * 2, false);
     }
 
     Projection projection = ofParent;
+    projection.opacity *= qtOpacity;
     projection.toDevice = ToParent() * ofParent.toDevice;
     if (const double dip = ShownScale(); dip != 1) {
         const QPointF centre = Bounds().center();
@@ -152,16 +166,26 @@ void Node::Present(const Projection& ofParent) {
     }
     if (clip()) projection = Clipped(projection);
     OnPresent(projection);
+    veil = OwnVeil(projection);
 
+    // From the front to the back, for what is drawn in front hides or dims what lies behind.
     bool isCovered = false;
+    Veil inFront;
     const std::vector<Node*>& children = Children();
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        if (isCovered && (*child)->isActive && (*child)->alpha > 0)
+        if (isCovered && (*child)->isActive && (*child)->alpha > 0) {
             (*child)->ShowToQt(false);  // keeps its pictures, for it will be needed again without warning
-        else
+            (*child)->veil = {};
+        } else
             (*child)->Present(projection);
         isCovered = isCovered || (*child)->HidesSiblings();
+        if (const Veil& cast = (*child)->veil; cast.Dims()) {
+            veil = veil.With(cast);
+            inFront = inFront.With(cast);
+            if (inFront.box.contains(projection.area)) projection.seen *= std::exchange(inFront, {}).passes;
+        }
     }
+    if (clip()) veil = {};  // its box would be in the clipped space
 }
 
 Projection Node::Clipped(const Projection& projection) {
@@ -173,11 +197,13 @@ Projection Node::Clipped(const Projection& projection) {
     setSize(size);
     Projection inside = projection;
     inside.toDevice *= QTransform::fromTranslate(-box.x(), -box.y());
+    inside.area = QRectF(QPointF(), box.size());
     return inside;
 }
 
 void Node::Conceal() {
     ShowToQt(false);
+    veil = {};
     if (!std::exchange(isPresented, false)) return;
     OnConceal();
     for (Node* child : Children()) child->Conceal();

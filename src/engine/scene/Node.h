@@ -22,8 +22,27 @@ struct Projection {
     /// instead of each drawing its own.
     bool takesSlowSteps = true;
 
+    /// The opacity that Qt draws the node's own space with, its parents' taken into it.
+    double opacity = 1;
+    /// The share of the light of what is drawn here that reaches the screen, through the dimming in front of it. A
+    /// fade counts by the part of it that gets through.
+    double seen = 1;
+    /// Where everything drawn in this projection lies, in device pixels.
+    QRectF area;
+
     /// How many of its least visible steps a movement must have gone to be shown in this frame.
     double StepsToShow() const { return isExact ? 0 : takesSlowSteps ? 1 : 2; }
+};
+
+/// What a drawing leaves of the light of whatever lies behind it, over a box of device pixels.
+struct Veil {
+    QRectF box;
+    double passes = 1;
+
+    bool Dims() const { return passes < 1 && !box.isEmpty(); }
+    /// Both veils, as far as a single box can say: two of one darkness that lie side by side make one, and otherwise
+    /// the larger stands for both.
+    Veil With(const Veil& other) const;
 };
 
 /// An anchored rectangle, the base of every scene item and the only place that knows Qt's coordinates.
@@ -150,6 +169,8 @@ protected:
     virtual void OnChildrenChanged() {}
     /// What Qt draws of the node itself, from its item's origin in device pixels.
     virtual QRectF DrawnBounds() const { return {}; }
+    /// How the node's own drawing, without what is inside it, dims what lies behind it.
+    virtual Veil OwnVeil(const Projection&) const { return {}; }
     /// Counts a change handed to Qt. One that is not the node's own only, such as a fade, changes what lies inside.
     void Changed(bool isSlow, bool isOwnOnly = true);
 
@@ -197,6 +218,8 @@ private:
     Tween shake;
     Node* parentNode = nullptr;
     mutable std::optional<std::vector<Node*>> childNodes;
+    /// How the node and everything inside it dimmed what lies behind them in the last frame.
+    Veil veil;
 
     static inline unsigned long long quickChanges = 0;
     static inline double changedPixels = 0;

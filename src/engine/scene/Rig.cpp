@@ -7,9 +7,9 @@
 namespace lumarix {
 namespace {
 
-/// A part stays where it is shown until it has gone half a pixel, or a sixty-fourth of its fade. A smaller step
-/// seldom changes a pixel that anyone could see, so the idle clips, which mostly drift by a fraction of a pixel a
-/// frame, move a few times a second instead of sixty and still look as smooth.
+/// A part stays where it is shown until it has gone half a pixel, or a sixty-fourth of as much of its fade as gets
+/// through the dimming in front. A smaller step seldom changes a pixel that anyone could see, so the idle clips, which
+/// mostly drift by a fraction of a pixel a frame, move a few times a second instead of sixty and still look as smooth.
 constexpr double kLeastPixels = 0.5;
 constexpr double kLeastAlpha = 1.0 / 64;
 
@@ -144,7 +144,7 @@ bool Rig::IsWorthShowing(const std::vector<Placement>& placements, const Project
         const Placement& before = shown[index];
         const auto opaque = [](Color color) { return color.WithAlpha(1); };
         if (now.art != before.art || now.size != before.size || opaque(now.color) != opaque(before.color) ||
-            std::abs(now.color.a - before.color.a) >= kLeastAlpha * steps ||
+            std::abs(now.color.a - before.color.a) * projection.seen >= kLeastAlpha * steps ||
             now.Distance(before) * pixelsPerUnit >= kLeastPixels * steps)
             return true;
     }

@@ -14,6 +14,12 @@ void Shade::OnPresent(const Projection& projection) {
     Changed(false);
 }
 
+// An upright shade lets through what its colour's alpha leaves of the light behind it.
+Veil Shade::OwnVeil(const Projection& projection) const {
+    if (projection.toDevice.type() > QTransform::TxScale) return {};
+    return {projection.toDevice.mapRect(Bounds()), 1 - color.alphaF() * projection.opacity};
+}
+
 QSGNode* Shade::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     auto* const rectangle = old ? static_cast<QSGRectangleNode*>(old) : window()->createRectangleNode();
     rectangle->setRect(box);

@@ -16,6 +16,7 @@ protected:
     void OnPresent(const Projection& projection) override;
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
     QRectF DrawnBounds() const override { return {box.topLeft() * pixelRatio, box.size() * pixelRatio}; }
+    Veil OwnVeil(const Projection& projection) const override;
 
 private:
     QColor color = Qt::black;
