@@ -176,13 +176,15 @@ void Node::Present(const Projection& ofParent) {
         if (isCovered && (*child)->isActive && (*child)->alpha > 0) {
             (*child)->ShowToQt(false);  // keeps its pictures, for it will be needed again without warning
             (*child)->veil = {};
-        } else
+        } else {
             (*child)->Present(projection);
+        }
         isCovered = isCovered || (*child)->HidesSiblings();
         if (const Veil& cast = (*child)->veil; cast.Dims()) {
             veil = veil.With(cast);
             inFront = inFront.With(cast);
-            if (inFront.box.contains(projection.area)) projection.seen *= std::exchange(inFront, {}).passes;
+            if (inFront.box.adjusted(-1, -1, 1, 1).contains(projection.area))
+                projection.seen *= std::exchange(inFront, {}).passes;
         }
     }
     if (clip()) veil = {};  // its box would be in the clipped space
