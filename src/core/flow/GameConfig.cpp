@@ -68,8 +68,6 @@ GameConfig::GameConfig()
     : Config(lumarix::Config::Load()),
       EventsData(std::make_unique<lumarix::EventsData>(lumarix::EventsData::Load())),
       CalendarEventsData(std::make_unique<lumarix::CalendarEventsData>(lumarix::CalendarEventsData::Load())),
-      CalendarEventsRewardsData(
-          std::make_unique<lumarix::CalendarEventsRewardsData>(lumarix::CalendarEventsRewardsData::Load())),
       CurrentCalendarEventData(std::make_unique<lumarix::CurrentCalendarEventData>()) {
     SetOrvellLogFilter();
     timerFromStart.Start();

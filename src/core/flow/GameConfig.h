@@ -17,6 +17,22 @@ struct CalendarEventsRewardsData;
 struct CurrentCalendarEventData;
 struct EventsData;
 
+/// Design data that is read from its files when it is first asked for, which lets the start draw its loading screen
+/// sooner. Its type's header is needed only where it is asked for.
+template <class Data>
+class ReadOnFirstUse {
+public:
+    const Data* operator->() const { return &Get(); }
+
+private:
+    const Data& Get() const {
+        if (!data) data = std::make_unique<const Data>(Data::Load());
+        return *data;
+    }
+
+    mutable std::unique_ptr<const Data> data;
+};
+
 /// The host of the application: it holds the design data, runs the periodic jobs, and answers the device when the
 /// game is paused, resumed, quit or handed a link.
 class GameConfig : public Singleton<GameConfig>, Owner {
@@ -46,7 +62,8 @@ public:
     const lumarix::Config Config;
     const std::unique_ptr<const lumarix::EventsData> EventsData;
     const std::unique_ptr<const lumarix::CalendarEventsData> CalendarEventsData;
-    const std::unique_ptr<const lumarix::CalendarEventsRewardsData> CalendarEventsRewardsData;
+    /// Only the rewards screens and the event tabs need it.
+    const ReadOnFirstUse<lumarix::CalendarEventsRewardsData> CalendarEventsRewardsData;
     const std::unique_ptr<lumarix::CurrentCalendarEventData> CurrentCalendarEventData;
     FPSDisplay* FpsDisplay = nullptr;
 
