@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <map>
 #include <new>
+#include <numeric>
 
 #include <gmock/gmock.h>
 
@@ -265,6 +266,44 @@ TEST_F(Frames, ASlowClipMovesItsPartsTogetherByHalfPixelsAndComesToRestExactly) 
         const std::vector<Vec2> stopped = Corners(rig);
         Present(true);
         EXPECT_EQ(Farthest(stopped, Corners(rig)), 0) << "frame " << frame;
+    }
+}
+
+// A flapping wing goes on alone while the slow body waits for its half pixel, so most frames repaint the wing's box
+// and not the whole bird; and still no part is ever half a pixel from where the clip puts it.
+TEST_F(Frames, AQuickPartGoesOnAloneWhileTheSlowOnesWaitForTheirHalfPixel) {
+    const Component mascot("Mascot", canvas);
+    Rig& rig = Component::Found{mascot.Root()};
+    rig.Loop("wave");
+    Present();
+    constexpr int kFrames = 60;
+    std::vector<Vec2> before = Corners(rig);
+    std::vector<int> moves(before.size() / 2);
+    for (int frame = 0; frame < kFrames; ++frame) {
+        engine.Step();
+        Present();
+        const std::vector<Vec2> shown = Corners(rig);
+        for (size_t part = 0; part < moves.size(); ++part)
+            moves[part] += shown[2 * part] != before[2 * part] || shown[2 * part + 1] != before[2 * part + 1];
+        before = shown;
+    }
+    const auto area = [&](size_t part) {
+        const Vec2 span = before[2 * part + 1] - before[2 * part];
+        return std::abs(span.x * span.y);
+    };
+    std::vector<size_t> bySize(moves.size());
+    std::iota(bySize.begin(), bySize.end(), 0);
+    std::ranges::sort(bySize, std::greater{}, area);
+    EXPECT_GE(std::ranges::max(moves), kFrames * 8 / 10) << "the wing";
+    EXPECT_LE(moves[bySize[0]], kFrames * 6 / 10) << "the largest part";
+    EXPECT_LE(moves[bySize[1]], kFrames * 6 / 10) << "the next largest";
+
+    for (int frame = 0; frame < kFrames; ++frame) {
+        engine.Step();
+        Present();
+        const std::vector<Vec2> shown = Corners(rig);
+        Present(true);
+        EXPECT_LT(Farthest(shown, Corners(rig)), 0.5) << "frame " << frame;
     }
 }
 

@@ -131,49 +131,61 @@ void Rig::Place(std::vector<Placement>& placements) const {
     }
 }
 
-// The parts move together or not at all, so that a slow clip never pulls them apart. Whatever comes to rest is shown
-// exactly where the clip leaves it.
-bool Rig::IsWorthShowing(const std::vector<Placement>& placements, const Projection& projection) const {
-    if (placements == asked || shown.size() != placements.size()) return true;
+bool Rig::IsWorthShowing(const Placement& now, const Placement& before, const Projection& projection) {
     const double steps = projection.StepsToShow();
     const QTransform& toDevice = projection.toDevice;
     const double pixelsPerUnit =
         std::max(std::hypot(toDevice.m11(), toDevice.m12()), std::hypot(toDevice.m21(), toDevice.m22()));
-    for (size_t index = 0; index < placements.size(); ++index) {
-        const Placement& now = placements[index];
-        const Placement& before = shown[index];
-        const auto opaque = [](Color color) { return color.WithAlpha(1); };
-        if (now.art != before.art || now.size != before.size || opaque(now.color) != opaque(before.color) ||
-            std::abs(now.color.a - before.color.a) * projection.seen >= kLeastAlpha * steps ||
-            now.Distance(before) * pixelsPerUnit >= kLeastPixels * steps)
-            return true;
-    }
-    return false;
+    const auto opaque = [](Color color) { return color.WithAlpha(1); };
+    return now.art != before.art || now.size != before.size || opaque(now.color) != opaque(before.color) ||
+           std::abs(now.color.a - before.color.a) * projection.seen >= kLeastAlpha * steps ||
+           now.Distance(before) * pixelsPerUnit >= kLeastPixels * steps;
 }
 
+// The slow parts move together, so that a slow clip never pulls them apart. A part that moves a pixel or more a frame,
+// where half a pixel between it and the others cannot be seen, goes on alone while they wait: a flapping wing then
+// repaints its own box and not the whole body. Whatever comes to rest is shown exactly where the clip leaves it.
 void Rig::OnPresent(const Projection& projection) {
     if (parts.empty()) CreateParts();
     Place(placing);
-    const std::vector<Placement>& placements = placing;
-    const bool isWorthShowing = IsWorthShowing(placements, projection);
     Projection quickly = projection;
     quickly.takesSlowSteps = false;
-    const bool isSlow = !IsWorthShowing(placements, quickly);
-    asked = placements;
-    if (!isWorthShowing) return;
-    for (size_t index = 0; index < parts.size(); ++index) {
-        Image* const part = parts[index];
-        if (!part) continue;
-        part->movesSlowly = isSlow;
-        const Placement& placement = placements[index];
-        part->SetSprite(placement.art);
-        part->SetSize(placement.size);
-        part->SetScale(placement.scale);
-        part->SetAngle(placement.angle);
-        part->SetPosition(placement.at);
-        part->SetColor(placement.color);
+    const bool rests = placing == asked || shown.size() != placing.size() || asked.size() != placing.size();
+    bool isSlowOneDue = rests;
+    bool isQuickOneDue = false;
+    bool isAnyDueQuickly = rests;
+    for (size_t index = 0; index < parts.size() && !rests; ++index) {
+        if (!parts[index] || !IsWorthShowing(placing[index], shown[index], projection)) continue;
+        const bool isDueQuickly = IsWorthShowing(placing[index], shown[index], quickly);
+        const bool isQuick = isDueQuickly && IsWorthShowing(placing[index], asked[index], quickly);
+        isAnyDueQuickly = isAnyDueQuickly || isDueQuickly;
+        isQuickOneDue = isQuickOneDue || isQuick;
+        isSlowOneDue = isSlowOneDue || !isQuick;
     }
-    std::swap(shown, placing);
+    asked = placing;
+
+    if (isSlowOneDue) {
+        for (size_t index = 0; index < parts.size(); ++index) Show(index, placing[index], !isAnyDueQuickly);
+        std::swap(shown, placing);
+    } else if (isQuickOneDue) {
+        for (size_t index = 0; index < parts.size(); ++index) {
+            if (!parts[index] || !IsWorthShowing(placing[index], shown[index], projection)) continue;
+            Show(index, placing[index], false);
+            shown[index] = placing[index];
+        }
+    }
+}
+
+void Rig::Show(size_t index, const Placement& placement, bool isSlow) {
+    Image* const part = parts[index];
+    if (!part) return;
+    part->movesSlowly = isSlow;
+    part->SetSprite(placement.art);
+    part->SetSize(placement.size);
+    part->SetScale(placement.scale);
+    part->SetAngle(placement.angle);
+    part->SetPosition(placement.at);
+    part->SetColor(placement.color);
 }
 
 }  // namespace lumarix

@@ -76,7 +76,9 @@ private:
     };
 
     void Place(std::vector<Placement>& placements) const;
-    bool IsWorthShowing(const std::vector<Placement>& placements, const Projection& projection) const;
+    /// Whether a part has changed enough from what it shows to be shown anew.
+    static bool IsWorthShowing(const Placement& now, const Placement& before, const Projection& projection);
+    void Show(size_t index, const Placement& placement, bool isSlow);
 
     QString rigName;
     QString firstClip;
