@@ -1,6 +1,7 @@
 #include <QBuffer>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSvgRenderer>
 #include <QThreadPool>
 #include <atomic>
 #include <cstdlib>
@@ -413,6 +414,24 @@ TEST(Stages, AFadeBeneathADimmingWaitsForAsMuchOfItAsGetsThrough) {
         for (int frame = 0; frame < 4; ++frame) stage.Present();
         EXPECT_DOUBLE_EQ(fading.opacity(), 0.7);
     }
+}
+
+// A drawing's size is read from its first element alone: for every drawing that ships, it is the size that Qt's
+// renderer reads from the whole file.
+TEST(Pictures, EveryShippedDrawingIsAsLargeAsQtsRendererReadsIt) {
+    int drawings = 0;
+    for (const char* root : {"assets", "generated"}) {
+        const std::filesystem::path folder = Resources::Folder() / root;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+            if (entry.path().extension() != ".svg") continue;
+            std::filesystem::path name = entry.path().lexically_relative(folder);
+            const Vec2 size = Sprite::Load(name.replace_extension().string()).Size();
+            const QSizeF read = QSvgRenderer(QString::fromStdString(entry.path().string())).viewBoxF().size();
+            EXPECT_EQ(QSizeF(size.x, size.y), read) << name;
+            ++drawings;
+        }
+    }
+    EXPECT_GT(drawings, 300);
 }
 
 // A level's pictures come as file bytes, and are kept in whatever form costs least until they are drawn.

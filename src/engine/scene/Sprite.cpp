@@ -1,9 +1,11 @@
 #include "engine/scene/Sprite.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QXmlStreamReader>
 #include <atomic>
 #include <map>
 
@@ -11,6 +13,23 @@
 #include "engine/Resources.h"
 
 namespace lumarix {
+namespace {
+
+/// A drawing's size is the view box of its first element. Qt's renderer would read every shape of it to tell.
+QSizeF DrawingSize(const QString& file) {
+    QFile drawing(file);
+    QXmlStreamReader reader(drawing.open(QIODevice::ReadOnly) ? &drawing : nullptr);
+    while (!reader.atEnd() && !reader.isStartElement()) reader.readNext();
+    QString box = reader.attributes().value(QLatin1String("viewBox")).toString();
+    const QStringList numbers = box.replace(u',', u' ').simplified().split(u' ');
+    bool isWidth = false;
+    bool isHeight = false;
+    const QSizeF size(numbers.value(2).toDouble(&isWidth), numbers.value(3).toDouble(&isHeight));
+    if (numbers.size() == 4 && isWidth && isHeight) return size;
+    return QSvgRenderer(file).viewBoxF().size();
+}
+
+}  // namespace
 
 struct Sprite::Source {
     std::string name;
@@ -55,8 +74,7 @@ Sprite Sprite::Decode(std::string_view bytes) {
 Vec2 Sprite::Size() const {
     if (!source) return {};
     if (!source->size)
-        source->size = source->IsDrawing() ? QSvgRenderer(source->file).viewBoxF().size()
-                                           : QSizeF(QImageReader(source->file).size());
+        source->size = source->IsDrawing() ? DrawingSize(source->file) : QSizeF(QImageReader(source->file).size());
     return {source->size->width(), source->size->height()};
 }
 
