@@ -12,6 +12,9 @@ namespace {
 /// mostly drift by a fraction of a pixel a frame, move a few times a second instead of sixty and still look as smooth.
 constexpr double kLeastPixels = 0.5;
 constexpr double kLeastAlpha = 1.0 / 64;
+/// When the slow parts go, one that has moved less than this share of their step stays where it is: so little cannot be
+/// seen to lag, and a mouth that opens need not repaint the whole body.
+constexpr double kShareToGoAlong = 1.0 / 4;
 
 BonePose InRigSpace(const RigData& rig, const std::vector<BonePose>& poses, int bone) {
     const BonePose& own = poses[bone];
@@ -131,8 +134,8 @@ void Rig::Place(std::vector<Placement>& placements) const {
     }
 }
 
-bool Rig::IsWorthShowing(const Placement& now, const Placement& before, const Projection& projection) {
-    const double steps = projection.StepsToShow();
+bool Rig::IsWorthShowing(const Placement& now, const Placement& before, const Projection& projection, double share) {
+    const double steps = projection.StepsToShow() * share;
     const QTransform& toDevice = projection.toDevice;
     const double pixelsPerUnit =
         std::max(std::hypot(toDevice.m11(), toDevice.m12()), std::hypot(toDevice.m21(), toDevice.m22()));
@@ -142,9 +145,10 @@ bool Rig::IsWorthShowing(const Placement& now, const Placement& before, const Pr
            now.Distance(before) * pixelsPerUnit >= kLeastPixels * steps;
 }
 
-// The slow parts move together, so that a slow clip never pulls them apart. A part that moves a pixel or more a frame,
-// where half a pixel between it and the others cannot be seen, goes on alone while they wait: a flapping wing then
-// repaints its own box and not the whole body. Whatever comes to rest is shown exactly where the clip leaves it.
+// The slow parts move together, so that a slow clip does not pull them apart: when one has gone half a pixel, every one
+// that has gone an eighth goes with it. A part that moves a pixel or more a frame, where half a pixel between it and
+// the others cannot be seen, goes on alone while they wait: a flapping wing then repaints its own box and not the whole
+// body. Whatever comes to rest is shown exactly where the clip leaves it.
 void Rig::OnPresent(const Projection& projection) {
     if (parts.empty()) CreateParts();
     Place(placing);
@@ -163,10 +167,14 @@ void Rig::OnPresent(const Projection& projection) {
         isSlowOneDue = isSlowOneDue || !isQuick;
     }
     asked = placing;
+    shown.resize(placing.size());
 
     if (isSlowOneDue) {
-        for (size_t index = 0; index < parts.size(); ++index) Show(index, placing[index], !isAnyDueQuickly);
-        std::swap(shown, placing);
+        for (size_t index = 0; index < parts.size(); ++index) {
+            if (!rests && !IsWorthShowing(placing[index], shown[index], projection, kShareToGoAlong)) continue;
+            Show(index, placing[index], !isAnyDueQuickly);
+            shown[index] = placing[index];
+        }
     } else if (isQuickOneDue) {
         for (size_t index = 0; index < parts.size(); ++index) {
             if (!parts[index] || !IsWorthShowing(placing[index], shown[index], projection)) continue;

@@ -77,7 +77,8 @@ private:
 
     void Place(std::vector<Placement>& placements) const;
     /// Whether a part has changed enough from what it shows to be shown anew.
-    static bool IsWorthShowing(const Placement& now, const Placement& before, const Projection& projection);
+    static bool IsWorthShowing(const Placement& now, const Placement& before, const Projection& projection,
+                               double share = 1);
     void Show(size_t index, const Placement& placement, bool isSlow);
 
     QString rigName;
