@@ -5,6 +5,7 @@
 #include "core/model/SPlayerPrefs.h"
 #include "core/model/SaveSystem.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/RasterCache.h"
 #include "shell/views/ViewsManager.h"
 
 namespace lumarix {
@@ -25,6 +26,7 @@ Game::Game(GameOptions chosen)
       stage(options.windowSize, Sprite::Art("common/sky")),
       adapters(new Adapters{options}) {
     if (options.record) SPlayerPrefs::SetString(SaveSystem::savesKey, *options.record);
+    RasterCache::KeepOnDiskIn(options.dataFolder / "Pictures");
     services = std::make_unique<Services>();
     adapters->uplink.identity = [] { return FirebasePlugin::Instance->CurrentAuth().TokenAsync(false); };
     views = std::make_unique<ViewsManager>();
@@ -36,6 +38,7 @@ Game::~Game() {
     views.reset();
     services.reset();
     Component::Translator = nullptr;
+    RasterCache::KeepOnDiskIn({});
 }
 
 void Game::SetPaused(bool paused) {

@@ -2,6 +2,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QTemporaryDir>
 #include <QThreadPool>
 #include <atomic>
 #include <cstdlib>
@@ -13,9 +14,11 @@
 
 #include "engine/Engine.h"
 #include "engine/Resources.h"
+#include "engine/Worker.h"
 #include "engine/scene/CanvasGroup.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/PointerRouter.h"
+#include "engine/scene/RasterCache.h"
 #include "engine/scene/Rig.h"
 #include "engine/scene/RigData.h"
 #include "engine/scene/Shade.h"
@@ -432,6 +435,42 @@ TEST(Pictures, EveryShippedDrawingIsAsLargeAsQtsRendererReadsIt) {
         }
     }
     EXPECT_GT(drawings, 300);
+}
+
+// The loading screen's slow art is kept on disk: the next start reads it instead of drawing it, a damaged file is drawn
+// anew, and only the newest few stay.
+TEST(Pictures, AKeptPictureIsReadByTheNextStartInsteadOfBeingDrawn) {
+    const QTemporaryDir folder;
+    const std::filesystem::path kept = folder.path().toStdString();
+    Worker worker(false);
+    RasterCache::KeepOnDiskIn(kept);
+    QImage picture(40, 30, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(QColor(10, 200, 30, 128));
+    int draws = 0;
+    const auto draw = [&] {
+        ++draws;
+        return picture;
+    };
+    const auto files = [&] { return std::distance(std::filesystem::directory_iterator(kept), {}); };
+
+    RasterCache::Get("kept", draw, RasterCache::Keep::OnDisk);
+    RasterCache::Get("in memory", draw);
+    worker.WaitUntilIdle();
+    EXPECT_EQ(files(), 1);
+    RasterCache::Clear();  // as a new start finds it
+    EXPECT_EQ(RasterCache::Get("kept", draw, RasterCache::Keep::OnDisk), picture);
+    EXPECT_EQ(draws, 2);
+
+    for (const auto& file : std::filesystem::directory_iterator(kept)) std::filesystem::resize_file(file, 100);
+    RasterCache::Clear();
+    EXPECT_EQ(RasterCache::Get("kept", draw, RasterCache::Keep::OnDisk), picture);
+    EXPECT_EQ(draws, 3);
+
+    for (int other = 0; other < 20; ++other) RasterCache::Get(QString::number(other), draw, RasterCache::Keep::OnDisk);
+    worker.WaitUntilIdle();
+    EXPECT_EQ(files(), 12);
+    RasterCache::KeepOnDiskIn({});
+    RasterCache::Clear();
 }
 
 // A level's pictures come as file bytes, and are kept in whatever form costs least until they are drawn.

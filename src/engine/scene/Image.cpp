@@ -50,10 +50,13 @@ void Image::componentComplete() {
 Graphic::Raster Image::Paint(Vec2 size, double pixelsPerUnit) {
     if (!sprite) return {};
     const QSize pixels = ToPixels(size, pixelsPerUnit);
-    const QString key =
+    QString key =
         QString::asprintf("%s %dx%d %d %g %d %x %g,%g", sprite.Name().c_str(), pixels.width(), pixels.height(), fit,
                           slice * pixelsPerUnit, isRound, QtColor().rgb(), align.x(), align.y());
-    QImage image = RasterCache::Get(key, [&] { return Draw(pixels, pixelsPerUnit); });
+    if (keeps) key += QString::fromStdString(" " + sprite.Stamp());
+    const RasterCache::Keep keep = keeps ? RasterCache::Keep::OnDisk : RasterCache::Keep::InMemory;
+    QImage image = RasterCache::Get(
+        key, [&] { return Draw(pixels, pixelsPerUnit); }, keep);
     CutToFill(image);
     return {image, {}};
 }

@@ -15,6 +15,8 @@ class Image : public Graphic {
     /// Where art that does not match its rectangle's shape sits in it, from the top left (0) to the bottom right
     /// (1): a covering background that stands on its lower edge keeps that edge with "0.5,1".
     Q_PROPERTY(QPointF align MEMBER align)
+    /// Kept on disk once drawn, for the next start to read instead of drawing it: for the loading screen's slow art.
+    Q_PROPERTY(bool keeps MEMBER keeps)
 
 public:
     enum Fit { Contain, Cover, Stretch };
@@ -38,6 +40,7 @@ private:
     Fit fit = Contain;
     double slice = 0;
     QPointF align{0.5, 0.5};
+    bool keeps = false;
 };
 
 }  // namespace lumarix

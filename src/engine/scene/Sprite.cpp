@@ -7,7 +7,10 @@
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
 #include <atomic>
+#include <filesystem>
 #include <map>
+
+#include <fmt/core.h>
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -76,6 +79,15 @@ Vec2 Sprite::Size() const {
     if (!source->size)
         source->size = source->IsDrawing() ? DrawingSize(source->file) : QSizeF(QImageReader(source->file).size());
     return {source->size->width(), source->size->height()};
+}
+
+std::string Sprite::Stamp() const {
+    if (!source) return {};
+    if (!source->photograph.isEmpty()) return std::to_string(source->photograph.size());
+    const std::filesystem::path file = source->file.toStdString();
+    std::error_code error;
+    return fmt::format("{0}@{1}", std::filesystem::file_size(file, error),
+                       std::filesystem::last_write_time(file, error).time_since_epoch().count());
 }
 
 const std::string& Sprite::Name() const {

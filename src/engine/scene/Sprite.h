@@ -29,6 +29,8 @@ public:
     Vec2 Size() const;
     /// The resource's path, or a name of its own for a decoded picture.
     const std::string& Name() const;
+    /// Changes with the file: its size and when it was written.
+    std::string Stamp() const;
     void Draw(QPainter& painter, const QRectF& target) const;
 
 private:

@@ -3,8 +3,11 @@ import Lumarix
 Screen {
     opaque: true
 
-    Image { objectName: "backgroundImage"; anchor: Node.Fill; art: "loading/background"; fit: Image.Cover; align: "0.5,1" }
-    Image { anchor: Node.Top; at: "0,-470"; size: "1280x460"; art: "loading/logo" }
+    Image {
+        objectName: "backgroundImage"; anchor: Node.Fill; art: "loading/background"; fit: Image.Cover; align: "0.5,1"
+        keeps: true
+    }
+    Image { anchor: Node.Top; at: "0,-470"; size: "1280x460"; art: "loading/logo"; keeps: true }
     Caption {
         objectName: "cultureText"; anchor: Node.Top; at: "0,-920"; size: "1200x110"
         rich: true; sprites: "flags"; wraps: false
