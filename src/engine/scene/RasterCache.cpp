@@ -16,6 +16,7 @@ namespace fs = std::filesystem;
 constexpr qsizetype kMaxBytes = 11 * 1024 * 1024;
 /// Those of the last few starts; a resized window or another event brings new ones.
 constexpr size_t kMostKeptOnDisk = 12;
+constexpr std::uintmax_t kMostBytesKeptOnDisk = 64 * 1024 * 1024;
 constexpr std::string_view kKeptExtension = ".picture";
 /// Longer than any screen's, and short enough that no file can ask for more memory than it holds.
 constexpr std::int32_t kLongestSide = 16384;
@@ -54,7 +55,7 @@ std::optional<QImage> ReadKept(const fs::path& file) {
     return image;
 }
 
-/// On the worker. Only the newest few stay.
+/// On the worker. Only the newest few stay, together no larger than a few screens of the largest phones.
 bool StoreKept(const fs::path& file, const QImage& image) {
     std::error_code error;
     fs::create_directories(file.parent_path(), error);
@@ -68,7 +69,12 @@ bool StoreKept(const fs::path& file, const QImage& image) {
     for (const fs::directory_entry& entry : fs::directory_iterator(file.parent_path(), error))
         if (entry.path().extension() == kKeptExtension) kept.emplace_back(entry.last_write_time(error), entry.path());
     std::ranges::sort(kept, std::greater{});
-    for (size_t index = kMostKeptOnDisk; index < kept.size(); ++index) fs::remove(kept[index].second, error);
+    std::uintmax_t bytesKept = 0;
+    for (size_t index = 0; index < kept.size(); ++index) {
+        bytesKept += fs::file_size(kept[index].second, error);
+        if (index >= kMostKeptOnDisk || (index > 0 && bytesKept > kMostBytesKeptOnDisk))
+            fs::remove(kept[index].second, error);
+    }
     return true;
 }
 
