@@ -169,24 +169,18 @@ void Rig::OnPresent(const Projection& projection) {
     asked = placing;
     shown.resize(placing.size());
 
-    if (isSlowOneDue) {
-        for (size_t index = 0; index < parts.size(); ++index) {
-            if (!rests && !IsWorthShowing(placing[index], shown[index], projection, kShareToGoAlong)) continue;
-            Show(index, placing[index], !isAnyDueQuickly);
-            shown[index] = placing[index];
-        }
-    } else if (isQuickOneDue) {
-        for (size_t index = 0; index < parts.size(); ++index) {
-            if (!parts[index] || !IsWorthShowing(placing[index], shown[index], projection)) continue;
-            Show(index, placing[index], false);
-            shown[index] = placing[index];
-        }
+    if (!isSlowOneDue && !isQuickOneDue) return;
+    // With only quick parts due, the slow ones go on waiting for their half pixel.
+    const double share = isSlowOneDue ? kShareToGoAlong : 1;
+    for (size_t index = 0; index < parts.size(); ++index) {
+        if (!parts[index] || (!rests && !IsWorthShowing(placing[index], shown[index], projection, share))) continue;
+        Show(index, placing[index], isSlowOneDue && !isAnyDueQuickly);
+        shown[index] = placing[index];
     }
 }
 
 void Rig::Show(size_t index, const Placement& placement, bool isSlow) {
     Image* const part = parts[index];
-    if (!part) return;
     part->movesSlowly = isSlow;
     part->SetSprite(placement.art);
     part->SetSize(placement.size);
