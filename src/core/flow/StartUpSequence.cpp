@@ -175,11 +175,15 @@ Routine StartUpSequence::StartUpLoadingRoutine(bool isRestart) {
     Stopwatch stopwatch;
     stopwatch.Start();
     views.loadingView->ShowView(LoadingViewType::SimpleWithAdviceBlock, false);
-    co_await views.CreateViewsRoutine();
+    co_await views.CreateServiceViewsRoutine();
+    // The services' start is mostly waiting, for a second at least, with the loading screen's frames going on: the
+    // other views are built meanwhile, in frames that are drawn anyway.
+    const RoutineRun building = viewsHandle.Start(views.CreateViewsRoutine());
     views.testModeView->DOTestSchemeAction();
     views.testModeView->DOTestModeAction();
 
     co_await StartServices(isRestart);
+    co_await building;
     BuildGame();
     GameManager::Instance->isAllLoaded = true;
 

@@ -18,6 +18,8 @@ private:
     Routine StartUpLoadingRoutine(bool isRestart);
 
     RoutineHandle handle{Segment::Fixed, Overlap::Replace};
+    /// A restart that overtakes the start waits for the views that are being built.
+    RoutineHandle viewsHandle{Segment::Fixed};
     std::vector<Action> completions;  ///< More than one when a restart overtook another.
 };
 

@@ -150,9 +150,25 @@ ViewsManager::~ViewsManager() {
     while (!owned.empty()) owned.pop_back();
 }
 
-Routine ViewsManager::CreateViewsRoutine() {
+// The developer switches, read before the services start; the no-internet message; and the two account views that
+// a sign-in sets up.
+const std::vector<ViewsManager::Slot>& ViewsManager::ServiceSlots() {
+    static const std::vector<Slot> roster{
+        SlotOf<&ViewsManager::testModeView>(),
+        SlotOf<&ViewsManager::messageView>(),
+        SlotOf<&ViewsManager::connectView>(),
+        SlotOf<&ViewsManager::profileView>(),
+    };
+    return roster;
+}
+
+Routine ViewsManager::CreateServiceViewsRoutine() { return CreateMissingViews(ServiceSlots()); }
+
+Routine ViewsManager::CreateViewsRoutine() { return CreateMissingViews(Slots()); }
+
+Routine ViewsManager::CreateMissingViews(const std::vector<Slot>& roster) {
     int created = 0;
-    for (const Slot& slot : Slots()) {
+    for (const Slot& slot : roster) {
         if (slot.get(*this)) continue;
         if (created++ % kViewsPerFrame == 0) {
             // A wait of no time can end in the frame that began it, which would build views before the loading

@@ -73,7 +73,9 @@ public:
     ViewsManager();
     ~ViewsManager();
 
-    /// Makes the views that are missing, a few each frame, so that the loading screen keeps moving.
+    /// Makes those of the missing views that the services may open as they start.
+    Routine CreateServiceViewsRoutine();
+    /// Makes all the views that are missing. Both make a few each frame, so that the loading screen keeps moving.
     Routine CreateViewsRoutine();
 
     void ConstructAllViews();
@@ -150,6 +152,8 @@ private:
     template <auto field>
     static Slot SlotOf();
     static const std::vector<Slot>& Slots();
+    static const std::vector<Slot>& ServiceSlots();
+    Routine CreateMissingViews(const std::vector<Slot>& roster);
 
     void ForEachView(void (View::*operation)()) const;
     Routine CheckAllViewsNeedToShowAfterLoadingGame(Action onComplete);
