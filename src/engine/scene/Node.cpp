@@ -57,10 +57,17 @@ QRectF Node::Bounds() const {
 }
 
 void Node::SetActive(bool active) {
-    if (std::exchange(isActive, active) != active && parentNode) parentNode->OnChildrenChanged();
+    if (std::exchange(isActive, active) == active) return;
+    ++hierarchyChanges;
+    if (parentNode) parentNode->OnChildrenChanged();
 }
 
-bool Node::IsActiveInHierarchy() const { return isActive && (!parentNode || parentNode->IsActiveInHierarchy()); }
+// Hidden figures ask this every frame, to know when to go on, and the walk up a deep tree is not cheap.
+bool Node::IsActiveInHierarchy() const {
+    if (std::exchange(hierarchyCheckedAt, hierarchyChanges) != hierarchyChanges)
+        wasActiveInHierarchy = isActive && (!parentNode || parentNode->IsActiveInHierarchy());
+    return wasActiveInHierarchy;
+}
 
 Vec2 Node::AnchorInParent() const {
     if (!parentNode) return {};
@@ -124,7 +131,10 @@ void Node::Changed(bool isSlow, bool isOwnOnly) {
 }
 
 void Node::itemChange(ItemChange change, const ItemChangeData& data) {
-    if (change == ItemParentHasChanged) parentNode = qobject_cast<Node*>(data.item);
+    if (change == ItemParentHasChanged) {
+        parentNode = qobject_cast<Node*>(data.item);
+        ++hierarchyChanges;
+    }
     if (change == ItemChildAddedChange || change == ItemChildRemovedChange) {
         childNodes.reset();
         OnChildrenChanged();

@@ -56,7 +56,7 @@ class Node : public QQuickItem, public Owner {
     Q_PROPERTY(double angle MEMBER angle)
     Q_PROPERTY(double zoom READ Zoom WRITE SetZoom)
     Q_PROPERTY(double alpha MEMBER alpha)
-    Q_PROPERTY(bool active MEMBER isActive)
+    Q_PROPERTY(bool active READ IsActive WRITE SetActive)
     Q_PROPERTY(bool blocks MEMBER blocks)
     Q_PROPERTY(bool round MEMBER isRound)
     Q_PROPERTY(bool clips READ clip WRITE setClip)
@@ -221,8 +221,14 @@ private:
     /// How the node and everything inside it dimmed what lies behind them in the last frame.
     Veil veil;
 
+    /// What `IsActiveInHierarchy` found, and when: it holds until a node somewhere turns on or off or moves.
+    mutable unsigned long long hierarchyCheckedAt = 0;
+    mutable bool wasActiveInHierarchy = false;
+
     static inline unsigned long long quickChanges = 0;
     static inline double changedPixels = 0;
+    /// Counts the changes of any node's state or parent, from one.
+    static inline unsigned long long hierarchyChanges = 1;
 };
 
 }  // namespace lumarix
