@@ -59,10 +59,27 @@ Database::Database(const std::filesystem::path& file) : connection(nullptr, sqli
     Check(sqlite3_exec(opened, kSchema, nullptr, nullptr, nullptr));
 }
 
+sqlite3_stmt* Database::Prepared(const char* statement) {
+    Statement& slot = prepared.try_emplace(statement, nullptr, sqlite3_finalize).first->second;
+    if (!slot) {
+        sqlite3_stmt* compiled = nullptr;
+        const int result = sqlite3_prepare_v2(connection.get(), statement, -1, &compiled, nullptr);
+        slot.reset(compiled);
+        if (result != SQLITE_OK) prepared.erase(statement);
+        Check(result);
+    }
+    return slot.get();
+}
+
 std::vector<Database::Row> Database::Run(const char* statement, std::initializer_list<std::string_view> values) {
-    sqlite3_stmt* prepared = nullptr;
-    Check(sqlite3_prepare_v2(connection.get(), statement, -1, &prepared, nullptr));
-    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(prepared, sqlite3_finalize);
+    const std::scoped_lock lock(running);
+    sqlite3_stmt* const prepared = Prepared(statement);
+    // Left as it was found, whatever happens: a statement that is not reset keeps its read open.
+    const auto rewind = [](sqlite3_stmt* used) {
+        sqlite3_reset(used);
+        return sqlite3_clear_bindings(used);
+    };
+    const std::unique_ptr<sqlite3_stmt, decltype(rewind)> owner(prepared, rewind);
 
     int position = 0;
     for (const std::string_view value : values) {

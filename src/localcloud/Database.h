@@ -4,11 +4,14 @@
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace lumarix::localcloud {
 
@@ -24,9 +27,16 @@ public:
     std::int64_t UsedBytes();
 
 private:
+    using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+
     void Check(int result) const;
+    sqlite3_stmt* Prepared(const char* statement);
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;
+    /// The cloud runs a few dozen statements over and over, and compiling one costs more than running it. They are
+    /// finalised before the connection closes.
+    std::unordered_map<std::string, Statement> prepared;
+    std::mutex running;
 };
 
 }  // namespace lumarix::localcloud
