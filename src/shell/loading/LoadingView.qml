@@ -12,7 +12,9 @@ Screen {
         objectName: "cultureText"; anchor: Node.Top; at: "0,-920"; size: "1200x110"
         rich: true; sprites: "flags"; wraps: false
     }
-    Mascot { anchor: Node.Bottom; at: "0,860"; size: "600x700"; loops: "wave" }
+    // It stands still as it waves: a body that breathes and nods would repaint the whole figure thirty times a second
+    // for as long as the game starts.
+    Mascot { anchor: Node.Bottom; at: "0,860"; size: "600x700"; loops: "hello" }
 
     Plate {
         objectName: "adviceBlock"; anchor: Node.Bottom; at: "0,490"; size: "1200x300"
