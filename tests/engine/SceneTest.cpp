@@ -144,6 +144,29 @@ TEST_F(Scene, ARigPlaysItsQueueAndReportsEachEnd) {
     EXPECT_THROW(rig.Play("moonwalk"), std::runtime_error);
 }
 
+// The answer is kept between changes, so every kind of change must reach it.
+TEST_F(Scene, BeingActiveInTheHierarchyFollowsEveryChangeAboveTheNode) {
+    Node outer, inner, elsewhere, leaf;
+    Put(outer, canvas, {100, 100});
+    Put(inner, outer, {100, 100});
+    Put(elsewhere, canvas, {100, 100});
+    Put(leaf, inner, {10, 10});
+    const std::vector<std::pair<std::string, std::function<void()>>> changes{
+        {"an ancestor turned off", [&] { outer.SetActive(false); }},
+        {"the ancestor on again", [&] { outer.SetActive(true); }},
+        {"a parent turned off by its layout's property", [&] { inner.setProperty("active", false); }},
+        {"moved under an active node", [&] { leaf.SetParent(elsewhere); }},
+        {"that node turned off", [&] { elsewhere.SetActive(false); }},
+        {"moved back under the parent turned on", [&] { inner.SetActive(true), leaf.SetParent(inner); }},
+    };
+    const std::vector expected{false, true, false, true, false, true};
+    EXPECT_TRUE(leaf.IsActiveInHierarchy());
+    for (size_t step = 0; step < changes.size(); ++step) {
+        changes[step].second();
+        EXPECT_EQ(leaf.IsActiveInHierarchy(), expected[step]) << changes[step].first;
+    }
+}
+
 // At a third of a pixel to the unit, as in a window 480 pixels wide.
 struct Frames : Scene {
     static constexpr double kPixelsPerUnit = 1.0 / 3;
