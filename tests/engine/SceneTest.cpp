@@ -489,9 +489,9 @@ TEST(Pictures, AKeptPictureIsReadByTheNextStartInsteadOfBeingDrawn) {
     EXPECT_EQ(RasterCache::Get("kept", draw, RasterCache::Keep::OnDisk), picture);
     EXPECT_EQ(draws, 3);
 
-    for (int other = 0; other < 20; ++other) RasterCache::Get(QString::number(other), draw, RasterCache::Keep::OnDisk);
+    for (int other = 0; other < 80; ++other) RasterCache::Get(QString::number(other), draw, RasterCache::Keep::OnDisk);
     worker.WaitUntilIdle();
-    EXPECT_EQ(files(), 12);
+    EXPECT_EQ(files(), 64);
     RasterCache::KeepOnDiskIn({});
     RasterCache::Clear();
 }

@@ -26,6 +26,7 @@ public:
     void SetSprite(Sprite other);
 
     void SetFit(Fit other) { fit = other; }
+    void SetKeeps(bool value) { keeps = value; }
 
 protected:
     void componentComplete() override;

@@ -14,8 +14,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr qsizetype kMaxBytes = 11 * 1024 * 1024;
-/// Those of the last few starts; a resized window or another event brings new ones.
-constexpr size_t kMostKeptOnDisk = 12;
+/// Those of the last few starts, a screenful each; a resized window or another event brings new ones.
+constexpr size_t kMostKeptOnDisk = 64;
 constexpr std::uintmax_t kMostBytesKeptOnDisk = 64 * 1024 * 1024;
 constexpr std::string_view kKeptExtension = ".picture";
 /// Longer than any screen's, and short enough that no file can ask for more memory than it holds.

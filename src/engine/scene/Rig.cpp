@@ -102,6 +102,7 @@ void Rig::CreateParts() {
         part->SetParent(*this);
         part->SetSiblingIndex(drawn++);  // beneath whatever the layout put inside the rig
         part->glides = true;
+        part->SetKeeps(keepsParts);
     }
 }
 

@@ -19,6 +19,8 @@ class Rig : public Node {
     Q_PROPERTY(QString rig MEMBER rigName)
     /// A clip to loop from the start.
     Q_PROPERTY(QString loops MEMBER firstClip)
+    /// Its parts' pictures are kept on disk, as an image's can be: for the loading screen's figures.
+    Q_PROPERTY(bool keeps MEMBER keepsParts)
 
 public:
     struct Track {
@@ -82,6 +84,7 @@ private:
     void Show(size_t index, const Placement& placement, bool isSlow);
 
     QString rigName;
+    bool keepsParts = false;
     QString firstClip;
     mutable const RigData* data = nullptr;
     std::map<int, std::deque<Track>> tracks;
