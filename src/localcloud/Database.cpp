@@ -60,12 +60,12 @@ Database::Database(const std::filesystem::path& file) : connection(nullptr, sqli
 }
 
 sqlite3_stmt* Database::Prepared(const char* statement) {
-    Statement& slot = prepared.try_emplace(statement, nullptr, sqlite3_finalize).first->second;
+    Statement& slot = statements.try_emplace(statement, nullptr, sqlite3_finalize).first->second;
     if (!slot) {
         sqlite3_stmt* compiled = nullptr;
         const int result = sqlite3_prepare_v2(connection.get(), statement, -1, &compiled, nullptr);
         slot.reset(compiled);
-        if (result != SQLITE_OK) prepared.erase(statement);
+        if (result != SQLITE_OK) statements.erase(statement);
         Check(result);
     }
     return slot.get();

@@ -35,7 +35,7 @@ private:
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;
     /// The cloud runs a few dozen statements over and over, and compiling one costs more than running it. They are
     /// finalised before the connection closes.
-    std::unordered_map<std::string, Statement> prepared;
+    std::unordered_map<std::string, Statement> statements;
     std::mutex running;
 };
 
