@@ -437,8 +437,39 @@ TEST(Stages, AFadeBeneathADimmingWaitsForAsMuchOfItAsGetsThrough) {
             shown += fading.opacity() != before;
         }
         EXPECT_EQ(isDimmed, shown <= 4) << anchors.size() << " shades, fade shown " << shown << " times";
-        for (int frame = 0; frame < 4; ++frame) stage.Present();
+        for (int frame = 0; frame < 8; ++frame) stage.Present();
         EXPECT_DOUBLE_EQ(fading.opacity(), 0.7);
+    }
+}
+
+// Deep beneath a popup's dimming, whatever changes is shown ten times a second, in frames that take the slow steps;
+// beneath a lighter one, or beside it, in every frame. A still picture shows it as it stands.
+TEST(Stages, WhatLiesBeneathADimmingIsShownTenTimesASecond) {
+    const std::vector<std::pair<const char*, bool>> cases = {{"#DB0E0B33", true}, {"#400E0B33", false}, {"", false}};
+    for (const auto& [colour, isDeep] : cases) {
+        Stage stage({480, 960}, {});
+        Node blinking;
+        blinking.SetParent(stage.Canvas());
+        blinking.SetSize({100, 100});
+        Shade shade;
+        shade.setProperty("anchor", Node::Fill);
+        shade.setProperty("color", QColor(colour));
+        shade.SetActive(*colour != 0);
+        shade.SetParent(stage.Canvas());
+        std::vector<int> frames;
+        for (int frame = 1; frame <= 60; ++frame) {
+            blinking.SetAlpha(0.1 + 0.15 * (frame % 7));
+            stage.Present();
+            if (blinking.opacity() == blinking.Alpha()) frames.push_back(frame);
+        }
+        std::vector<int> gaps;
+        std::adjacent_difference(frames.begin(), frames.end(), std::back_inserter(gaps));
+        gaps.erase(gaps.begin());
+        EXPECT_EQ(gaps, std::vector<int>(frames.size() - 1, isDeep ? 6 : 1)) << colour;
+        EXPECT_GE(std::ssize(frames), isDeep ? 9 : 60) << colour;
+        blinking.SetAlpha(0.5);
+        stage.Screenshot();
+        EXPECT_EQ(blinking.opacity(), 0.5) << colour;
     }
 }
 

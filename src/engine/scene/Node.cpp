@@ -14,6 +14,9 @@ struct Anchoring {
 /// A fade waits until it has gone this far, so that a slow one draws fewer frames; beneath a popup's dimming, which
 /// lets through a seventh of its light, it goes seven times as far. One that comes to rest is shown exactly.
 constexpr double kLeastOpacity = 1.0 / 64;
+/// What gets less of its light than this through the dimming in front of it is left alone between the frames that
+/// show what lies beneath. A popup's dimming lets through a seventh.
+constexpr double kSeenKeptUpToDate = 0.25;
 
 constexpr Anchoring kAnchorings[] = {
     {{0.5, 0.5}, {}},     {{0.5, 1}, {}},     {{0.5, 0}, {}},     {{0, 0.5}, {}},       {{1, 0.5}, {}},
@@ -186,7 +189,7 @@ void Node::Present(const Projection& ofParent) {
         if (isCovered && (*child)->isActive && (*child)->alpha > 0) {
             (*child)->ShowToQt(false);  // keeps its pictures, for it will be needed again without warning
             (*child)->veil = {};
-        } else {
+        } else if (projection.showsDimmed || projection.seen >= kSeenKeptUpToDate) {
             (*child)->Present(projection);
         }
         isCovered = isCovered || (*child)->HidesSiblings();

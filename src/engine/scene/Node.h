@@ -21,6 +21,9 @@ struct Projection {
     /// thirty steps a second it looks as smooth, and the slow clips on a screen then share the frames they cost
     /// instead of each drawing its own.
     bool takesSlowSteps = true;
+    /// Whether what lies deep beneath a dimming is brought up to date in this frame. Its clips and counters go on,
+    /// ten times a second, which through so little light looks as lively, and the frames between leave it alone.
+    bool showsDimmed = true;
 
     /// The opacity that Qt draws the node's own space with, its parents' taken into it.
     double opacity = 1;

@@ -8,6 +8,8 @@ namespace {
 
 constexpr double kUnitsPerWheelAngle = 3;
 constexpr int kFramesToSharpen = 4;
+/// What lies beneath a dimming is shown in one frame of this many steps, which is one that takes the slow steps.
+constexpr int kStepsToShowDimmed = 6;
 /// A frame that changes less than this share of the window is drawn by one of the painter's threads.
 constexpr double kShareDrawnAlone = 1.0 / 8;
 // The shapes of phones, width over height, which the canvas grows to fill; past them the sky shows.
@@ -67,8 +69,11 @@ void Stage::FitCanvas() {
 
 void Stage::Present(bool isExact, int frames) {
     takesSlowSteps = takesSlowSteps != (frames % 2 == 1);
+    stepsSinceDimmedShown += frames;
     // A frame that takes no slow steps after one in which only slow clips moved would show nothing.
     if (!isExact && !takesSlowSteps && skipsQuickFrames) return;
+    const bool showsDimmed = isExact || (takesSlowSteps && stepsSinceDimmedShown >= kStepsToShowDimmed);
+    if (showsDimmed) stepsSinceDimmedShown = 0;
     const unsigned long long quickChanges = Node::QuickChanges();
     FitCanvas();
     const double ratio = devicePixelRatio();
@@ -78,7 +83,7 @@ void Stage::Present(bool isExact, int frames) {
     backdrop.SetSize(window);
     backdrop.Present(
         {QTransform::fromTranslate(window.x / 2, window.y / 2).scale(1, -1), 1, ratio, isExact, takesSlowSteps});
-    const Projection projection{WorldToDevice(), scale, ratio, isExact, takesSlowSteps};
+    const Projection projection{WorldToDevice(), scale, ratio, isExact, takesSlowSteps, showsDimmed};
     InvokeSafely([this, &projection] { canvas.Present(projection); });  // small enough to need no heap block
     skipsQuickFrames = !isExact && Node::QuickChanges() == quickChanges;
     DrawAloneWhenLittleChanges(Node::TakeChangedPixels() < window.x * window.y * kShareDrawnAlone);

@@ -55,6 +55,8 @@ private:
     PointerRouter pointer{canvas};
     std::optional<int> finger;
     bool takesSlowSteps = false;
+    /// Since what lies beneath a dimming was last brought up to date.
+    int stepsSinceDimmedShown = 0;
     /// Only slow clips moved in the last frame, so the next one that takes no slow steps would show nothing.
     bool skipsQuickFrames = false;
     bool drawsAlone = false;
