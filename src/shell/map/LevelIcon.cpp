@@ -15,7 +15,8 @@ constexpr Vec2 kCommonSize{270, 270};
 constexpr double kTrailStart = 0.41;
 constexpr double kTrailEnd = 0.61;
 
-constexpr double kHighlightSeconds = 1.2;
+/// The current level's halo breathes slowly: calm to look at, and a still map then draws few frames for it.
+constexpr double kHighlightSeconds = 2.4;
 constexpr double kHighlightLeastAlpha = 0.55;
 
 // Only looks: the number of cards unlocks features, so scrolling past a level must not make one.
