@@ -442,6 +442,50 @@ TEST(Stages, AFadeBeneathADimmingWaitsForAsMuchOfItAsGetsThrough) {
     }
 }
 
+// A node that is turned off takes its children out of Qt's scene, which walks all it holds in every frame; they keep
+// it as their parent, and come back in their order, with whatever was added meanwhile after them.
+TEST(Stages, WhatIsTurnedOffLeavesQtsSceneAndComesBackInItsOrder) {
+    Stage stage({480, 960}, {});
+    Node view;
+    view.SetParent(stage.Canvas());
+    Node first;
+    Node second;
+    auto gone = std::make_unique<Node>();
+    Node third;
+    for (Node* child : {&first, &second, gone.get(), &third}) child->SetParent(view);
+    auto box = std::make_unique<Node>();
+    Node inside;
+    box->SetParent(stage.Canvas());
+    inside.SetParent(*box);
+    stage.Present();
+    ASSERT_EQ(first.window(), &stage);
+
+    view.SetActive(false);
+    box->SetActive(false);
+    stage.Present();
+    EXPECT_EQ(first.window(), nullptr);
+    EXPECT_TRUE(view.childItems().empty());
+    EXPECT_EQ(first.Parent(), &view);
+    EXPECT_FALSE(first.IsActiveInHierarchy());
+    EXPECT_EQ(view.Children(), (std::vector<Node*>{&first, &second, gone.get(), &third}));
+
+    Node added;
+    added.SetParent(view);
+    gone.reset();
+    second.SetParent(stage.Canvas());
+    EXPECT_EQ(second.window(), &stage);
+    EXPECT_EQ(view.Children(), (std::vector<Node*>{&first, &third, &added}));
+    box.reset();
+    EXPECT_EQ(inside.Parent(), nullptr);
+
+    view.SetActive(true);
+    stage.Present();
+    EXPECT_EQ(view.childItems(), (QList<QQuickItem*>{&first, &third, &added}));
+    EXPECT_EQ(view.Children(), (std::vector<Node*>{&first, &third, &added}));
+    EXPECT_EQ(third.window(), &stage);
+    EXPECT_TRUE(third.isVisible());
+}
+
 // Deep beneath a popup's dimming, whatever changes is shown ten times a second, in frames that take the slow steps;
 // beneath a lighter one, or beside it, in every frame. A still picture shows it as it stands.
 TEST(Stages, WhatLiesBeneathADimmingIsShownTenTimesASecond) {

@@ -59,9 +59,19 @@ QRectF Node::Bounds() const {
     return {corner.x, corner.y, size.x, size.y};
 }
 
+Node::~Node() {
+    for (Node* child : foldedChildren) child->parentNode = nullptr;
+    isFolded = false;  // Qt's destructor lets the other children go next, and they must not look for this one's list
+    if (parentNode && parentNode->isFolded) {
+        std::erase(parentNode->foldedChildren, this);
+        parentNode->childNodes.reset();
+    }
+}
+
 void Node::SetActive(bool active) {
     if (std::exchange(isActive, active) == active) return;
     ++hierarchyChanges;
+    if (active) Unfold();
     if (parentNode) parentNode->OnChildrenChanged();
 }
 
@@ -102,7 +112,7 @@ bool Node::Covers(Vec2 local, Vec2 atLeast) const {
 
 const std::vector<Node*>& Node::Children() const {
     if (childNodes) return *childNodes;
-    childNodes.emplace();
+    childNodes.emplace(foldedChildren);
     for (QQuickItem* item : childItems())
         if (auto* child = qobject_cast<Node*>(item)) childNodes->push_back(child);
     std::ranges::stable_sort(*childNodes, {}, &QQuickItem::z);
@@ -110,6 +120,7 @@ const std::vector<Node*>& Node::Children() const {
 }
 
 void Node::SetSiblingIndex(int index) {
+    parentNode->Unfold();
     std::vector<Node*> others = parentNode->Children();
     std::erase(others, this);
     if (index >= std::ssize(others)) return BringToFront();
@@ -118,6 +129,7 @@ void Node::SetSiblingIndex(int index) {
 }
 
 void Node::BringToFront() {
+    parentNode->Unfold();
     if (QQuickItem* last = parentNode->childItems().constLast(); last != this) stackAfter(last);
     parentNode->childNodes.reset();
 }
@@ -134,11 +146,15 @@ void Node::Changed(bool isSlow, bool isOwnOnly) {
 }
 
 void Node::itemChange(ItemChange change, const ItemChangeData& data) {
-    if (change == ItemParentHasChanged) {
+    if (change == ItemParentHasChanged && !isFolding) {
+        if (parentNode && parentNode->isFolded) {  // taken from a folded parent, where Qt no longer saw it
+            std::erase(parentNode->foldedChildren, this);
+            parentNode->childNodes.reset();
+        }
         parentNode = qobject_cast<Node*>(data.item);
         ++hierarchyChanges;
     }
-    if (change == ItemChildAddedChange || change == ItemChildRemovedChange) {
+    if ((change == ItemChildAddedChange || change == ItemChildRemovedChange) && !isFolding) {
         childNodes.reset();
         OnChildrenChanged();
     }
@@ -222,6 +238,37 @@ void Node::Conceal() {
     if (!std::exchange(isPresented, false)) return;
     OnConceal();
     for (Node* child : Children()) child->Conceal();
+    if (!isActive) Fold();
+}
+
+// Qt keeps the scene nodes of a hidden item, and its software renderer visits every one of them in every frame. Out of
+// the window the children give them up, pictures and all, and Qt builds them again when they come back.
+void Node::Fold() {
+    if (isFolded || Children().empty()) return;
+    const std::vector<Node*> children = Children();
+    isFolding = true;
+    for (QQuickItem* item : childItems())
+        if (auto* child = qobject_cast<Node*>(item)) {
+            foldedChildren.push_back(child);
+            child->setParentItem(nullptr);
+        }
+    isFolding = false;
+    isFolded = true;
+    childNodes = children;
+}
+
+void Node::Unfold() {
+    if (!isFolded) return;
+    std::vector<Node*> addedSince;
+    for (QQuickItem* item : childItems())
+        if (auto* child = qobject_cast<Node*>(item)) addedSince.push_back(child);
+    isFolding = true;
+    for (Node* child : foldedChildren) child->setParentItem(this);
+    for (Node* child : addedSince) child->stackAfter(childItems().constLast());
+    isFolding = false;
+    foldedChildren.clear();
+    isFolded = false;
+    childNodes.reset();
 }
 
 void Node::ShowToQt(bool shown) {

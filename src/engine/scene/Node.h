@@ -100,6 +100,10 @@ public:
     void SetAlpha(double value) { alpha = value; }
 
     bool IsActive() const { return isActive; }
+    ~Node() override;
+
+    /// Turned off, it also takes what lies inside it out of Qt's scene, which would otherwise go through all of it
+    /// in every frame; turned on, it puts it back as it was.
     void SetActive(bool active);
     /// Active, and so is everything around it.
     bool IsActiveInHierarchy() const;
@@ -198,6 +202,8 @@ private:
     Vec2 AnchorInParent() const;
     Projection Clipped(const Projection& projection);
     void Conceal();
+    void Fold();
+    void Unfold();
     /// Qt hears of visibility and opacity only when they change, which spares it a visit to the item.
     void ShowToQt(bool shown);
 
@@ -221,6 +227,9 @@ private:
     Tween shake;
     Node* parentNode = nullptr;
     mutable std::optional<std::vector<Node*>> childNodes;
+    /// The children taken out of Qt's scene while the node is off, in Qt's order. They keep it as their parent.
+    std::vector<Node*> foldedChildren;
+    bool isFolded = false;
     /// How the node and everything inside it dimmed what lies behind them in the last frame.
     Veil veil;
 
@@ -228,6 +237,8 @@ private:
     mutable unsigned long long hierarchyCheckedAt = 0;
     mutable bool wasActiveInHierarchy = false;
 
+    /// Set while children leave Qt's scene or come back, which changes neither their parent nor their order.
+    static inline bool isFolding = false;
     static inline unsigned long long quickChanges = 0;
     static inline double changedPixels = 0;
     /// Counts the changes of any node's state or parent, from one.
