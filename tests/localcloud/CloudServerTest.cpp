@@ -378,10 +378,16 @@ TEST_F(CloudServerTest, BodiesInFlightShareABoundInMemory) {
     };
     Client first(Port(), "127.0.3.1");
     first.Send(upload(half) + "x");
-    std::this_thread::sleep_for(100ms);
-    Client second(Port(), "127.0.3.2");
-    second.Send(upload(half));
-    EXPECT_THAT(second.Status(), testing::StartsWith("HTTP/1.1 503"));
+    // Until the server has read the first one's headers, an upload of the other half goes through whole, and leaves
+    // nothing counted behind it.
+    std::string second;
+    for (int attempt = 1; attempt <= 100 && !second.starts_with("HTTP/1.1 503"); ++attempt) {
+        if (attempt > 1) std::this_thread::sleep_for(20ms);
+        Client other(Port(), fmt::format("127.0.4.{0}", attempt));
+        other.Send(upload(half) + std::string(half, 'x'));
+        second = other.Status();
+    }
+    EXPECT_THAT(second, testing::StartsWith("HTTP/1.1 503"));
 
     first.Send(std::string(half - 1, 'x'));
     EXPECT_THAT(first.Status(), testing::StartsWith("HTTP/1.1 401"))
