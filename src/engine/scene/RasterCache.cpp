@@ -2,6 +2,7 @@
 
 #include <QCache>
 #include <QCryptographicHash>
+#include <QFile>
 #include <algorithm>
 #include <cstring>
 
@@ -37,21 +38,23 @@ fs::path KeptFile(const QString& key) {
     return keptFolder / (name.toStdString() + std::string(kKeptExtension));
 }
 
-/// Nothing for a file that is missing, damaged or of another kind.
+/// Nothing for a file that is missing, damaged or of another kind. The pixels go straight from the file into the
+/// picture: a screen's background is megabytes, and the first frame waits for it.
 std::optional<QImage> ReadKept(const fs::path& file) {
-    const std::optional<std::string> bytes = ReadFile(file);
+    QFile kept(file);
     Header header;
-    if (!bytes || bytes->size() < sizeof header) return std::nullopt;
-    std::memcpy(&header, bytes->data(), sizeof header);
+    if (!kept.open(QIODevice::ReadOnly) || kept.read(reinterpret_cast<char*>(&header), sizeof header) != sizeof header)
+        return std::nullopt;
     const auto format = QImage::Format(header.format);
     const bool isKnown = format == QImage::Format_ARGB32_Premultiplied || format == QImage::Format_RGB32;
     const auto isSide = [](std::int32_t side) { return side > 0 && side <= kLongestSide; };
     if (std::memcmp(header.mark, Header().mark, sizeof header.mark) != 0 || !isKnown || !isSide(header.width) ||
-        !isSide(header.height) || bytes->size() - sizeof header != size_t(header.width) * size_t(header.height) * 4)
+        !isSide(header.height) || kept.size() - qint64(sizeof header) != qint64(header.width) * header.height * 4)
         return std::nullopt;
     QImage image(header.width, header.height, format);
     if (image.isNull() || image.bytesPerLine() != header.width * 4) return std::nullopt;
-    std::memcpy(image.bits(), bytes->data() + sizeof header, image.sizeInBytes());
+    if (kept.read(reinterpret_cast<char*>(image.bits()), image.sizeInBytes()) != image.sizeInBytes())
+        return std::nullopt;
     return image;
 }
 
