@@ -42,5 +42,24 @@ TEST(LocalizationTable, AMissingTextFallsBackToEnglishAndSaysWhatWasMissing) {
                 {"warning SkipText_Common is not in the table", "error SkipText_Common is not in the table"});
 }
 
+// Whatever else the file holds is passed over and a null leaves its place empty; a table of the wrong shape throws.
+TEST(LocalizationTable, ReadsPastWhatItDoesNotKnowAndRefusesWhatIsNoTable) {
+    const auto table = LocalizationTableModel::FromJson(R"({"Version": 3, "Notes": {"a": [1, {"b": null}]},
+        "Translations": {"SkipText_Common": {"Notes": [1, [2]], "Values": {"EN": "Skip", "DE": null, "FR": "Passer"},
+                                              "Values2": {"EN": "Not this"}},
+                         "FreeText_Common": null}})");
+    EXPECT_EQ(table.Translate(SkipText_Common, FR), "Passer");
+    EXPECT_EQ(table.Translate(SkipText_Common, DE), "Skip");
+    EXPECT_EQ(table.Translate(FreeText_Common, EN), "");
+
+    for (const char* text :
+         {R"([])", R"(5)", R"({"Translations": []})", R"({"Translations": {"SkipText_Common": "Skip"}})",
+          R"({"Translations": {"SkipText_Common": {"Values": ["Skip"]}}})",
+          R"({"Translations": {"SkipText_Common": {"Values": {"EN": 5}}}})",
+          R"({"Translations": {"SkipText_Common": {"Values": {"EN": {"Skip": "Skip"}}}}})",
+          R"({"Translations": {"SkipText_Common": {"Values": {"EN": "Skip"}})"})
+        EXPECT_THROW(LocalizationTableModel::FromJson(text), std::exception) << text;
+}
+
 }  // namespace
 }  // namespace lumarix
