@@ -244,8 +244,9 @@ void Node::Conceal() {
 // Qt keeps the scene nodes of a hidden item, and its software renderer visits every one of them in every frame. Out of
 // the window the children give them up, pictures and all, and Qt builds them again when they come back.
 void Node::Fold() {
-    if (isFolded || Children().empty()) return;
+    if (isFolded) return;
     const std::vector<Node*> children = Children();
+    if (children.empty()) return;
     isFolding = true;
     for (QQuickItem* item : childItems())
         if (auto* child = qobject_cast<Node*>(item)) {

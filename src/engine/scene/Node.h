@@ -74,6 +74,8 @@ public:
     // clang-format on
     Q_ENUM(Anchor)
 
+    ~Node() override;
+
     /// The anchored position.
     Vec2 Position() const { return {at.x(), at.y()}; }
     void SetPosition(Vec2 position) { at = {position.x, position.y}; }
@@ -100,10 +102,8 @@ public:
     void SetAlpha(double value) { alpha = value; }
 
     bool IsActive() const { return isActive; }
-    ~Node() override;
-
-    /// Turned off, it also takes what lies inside it out of Qt's scene, which would otherwise go through all of it
-    /// in every frame; turned on, it puts it back as it was.
+    /// Turned off, it also takes what lies inside it out of Qt's scene in the next frame, for Qt would otherwise go
+    /// through all of it in every frame; turned on, it puts it back as it was.
     void SetActive(bool active);
     /// Active, and so is everything around it.
     bool IsActiveInHierarchy() const;
