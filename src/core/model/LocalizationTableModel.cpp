@@ -91,7 +91,8 @@ private:
     }
 
     [[noreturn]] void Mismatch(std::string_view expected) const {
-        throw std::runtime_error(fmt::format("The translation table has no {0} under {1}", expected, name));
+        throw std::runtime_error(fmt::format("In the translation table, what {0} holds is not {1}",
+                                             name.empty() ? "the file" : name, expected));
     }
 
     LocalizationTableModel& table;
