@@ -62,10 +62,13 @@ QRectF Node::Bounds() const {
 Node::~Node() {
     for (Node* child : foldedChildren) child->parentNode = nullptr;
     isFolded = false;  // Qt's destructor lets the other children go next, and they must not look for this one's list
-    if (parentNode && parentNode->isFolded) {
-        std::erase(parentNode->foldedChildren, this);
-        parentNode->childNodes.reset();
-    }
+    LeaveFoldedParent();
+}
+
+void Node::LeaveFoldedParent() {
+    if (!parentNode || !parentNode->isFolded) return;
+    std::erase(parentNode->foldedChildren, this);
+    parentNode->childNodes.reset();
 }
 
 void Node::SetActive(bool active) {
@@ -147,10 +150,7 @@ void Node::Changed(bool isSlow, bool isOwnOnly) {
 
 void Node::itemChange(ItemChange change, const ItemChangeData& data) {
     if (change == ItemParentHasChanged && !isFolding) {
-        if (parentNode && parentNode->isFolded) {  // taken from a folded parent, where Qt no longer saw it
-            std::erase(parentNode->foldedChildren, this);
-            parentNode->childNodes.reset();
-        }
+        LeaveFoldedParent();  // taken from a folded parent, where Qt no longer saw it
         parentNode = qobject_cast<Node*>(data.item);
         ++hierarchyChanges;
     }

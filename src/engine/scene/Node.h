@@ -204,6 +204,7 @@ private:
     void Conceal();
     void Fold();
     void Unfold();
+    void LeaveFoldedParent();
     /// Qt hears of visibility and opacity only when they change, which spares it a visit to the item.
     void ShowToQt(bool shown);
 
